@@ -1,0 +1,75 @@
+#include "common/UTaskForm.h"
+
+#include "common/AppTitle.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+TTaskForm::TTaskForm(QWidget *parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPixelSize(13);
+    setFont(base);
+    setClientSize(232, 53);
+}
+
+void TTaskForm::setModalResult(int result) {
+    if (modalResult_ != mrNone)
+        return;
+    modalResult_ = result;
+    done(result);
+}
+
+void TTaskForm::setClientSize(int width, int height) { setFixedSize(width, height); }
+
+void TTaskForm::FormCreate() {}
+
+void TTaskForm::FormShow() {
+    setWindowTitle(applicationTitle() + " - " + TaskName + " - " + TaskSubtitle);
+}
+
+void TTaskForm::FormClose() {}
+
+void TTaskForm::FormDestroy() {}
+
+void TTaskForm::showEvent(QShowEvent *event) {
+    if (!shown_) {
+        shown_ = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TTaskForm::closeEvent(QCloseEvent *event) {
+    // The close box gives up: no verdict.
+    event->accept();
+    setModalResult(mrCancel);
+}
+
+void TTaskForm::keyPressEvent(QKeyEvent *event) {
+    // A stray Escape must not throw away a game.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TTaskForm::done(int result) {
+    if (modalResult_ == mrNone)
+        modalResult_ = result;
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    QDialog::done(modalResult_);
+}

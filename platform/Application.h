@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object: the classic light palette, the font substitutions, Qt's German
+// texts, the key-state filter, and the toolkit's error box for exceptions that leave a handler.
+namespace platform {
+
+class Application : public QApplication {
+public:
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// Maps the old font names to installed fonts ("Verdana" to DejaVu Sans, "Arial" to Liberation
+// Sans, the symbol fonts to DejaVu Sans). Called by Application; the art program needs none.
+void installFontSubstitutions();
+
+} // namespace platform

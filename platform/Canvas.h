@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+// A drawing surface over a QImage with the semantics of the classic device interface that the
+// puzzles were written for:
+// - Rectangle, Ellipse, RoundRect and FillRect exclude their right and bottom edges: (0,0)-(10,10)
+//   covers pixels 0..9. Rectangle and Ellipse outline with the pen and fill with the brush.
+// - LineTo draws from the current position and leaves its end point unpainted.
+// - Text is drawn at its top-left corner; its background is opaque in the brush colour while the
+//   brush is solid and transparent while the brush is clear.
+// - Shapes are drawn without antialiasing, so colours read back by hit tests stay exact.
+// - Font sizes are points at 96 dpi (12 pt = 16 px); font names go through the program's font
+//   substitutions ("Verdana" shows in DejaVu Sans, "Arial" in Liberation Sans).
+// A board is composed on a Canvas and copied to the screen in one step (see PaintBox).
+namespace platform {
+
+enum class PenStyle { Solid, Clear };
+enum class BrushStyle { Solid, Clear };
+
+// How a bitmap combines with what is already there.
+enum class CopyMode {
+    Copy,           // destination := source
+    And,            // destination := destination AND source
+    Or,             // destination := destination OR source
+    InvertedSource, // destination := NOT source
+};
+
+class Canvas {
+public:
+    // A 32-bit canvas of the given size, filled white.
+    Canvas(int width, int height);
+    explicit Canvas(QImage image);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const QImage &image() const { return image_; }
+    QImage &image() { return image_; }
+
+    // Pen: outlines and lines. Width > 1 draws a wide line centred on the path.
+    void setPenColor(const QColor &color);
+    void setPenWidth(int width);
+    void setPenStyle(PenStyle style);
+    QColor penColor() const { return penColor_; }
+    int penWidth() const { return penWidth_; }
+
+    // Brush: shape interiors and the opaque text background.
+    void setBrushColor(const QColor &color);
+    void setBrushStyle(BrushStyle style);
+    QColor brushColor() const { return brushColor_; }
+    BrushStyle brushStyle() const { return brushStyle_; }
+
+    // Font. Setting name, size or style drops a rotation set with setFontAngle.
+    void setFontName(const QString &name);
+    void setFontSize(int points);
+    void setFontBold(bool bold);
+    void setFontItalic(bool italic);
+    void setFontUnderline(bool underline);
+    void setFontColor(const QColor &color);
+    // Text drawn afterwards is turned counter-clockwise by the angle about its start point;
+    // the angle is kept in whole tenths of a degree, truncated toward zero.
+    void setFontAngle(double degrees);
+    QString fontName() const { return fontName_; }
+    int fontSize() const { return fontSize_; }
+    QColor fontColor() const { return fontColor_; }
+    QFont font() const; // the Qt font text is drawn with (pixel size set)
+
+    void rectangle(int x1, int y1, int x2, int y2);
+    void rectangle(const QRect &rect) { rectangle(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1); }
+    void ellipse(int x1, int y1, int x2, int y2);
+    void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    void fillRect(int x1, int y1, int x2, int y2); // brush colour only, no outline
+    void fill(const QColor &color);                // the whole canvas
+    void polygon(const QVector<QPoint> &points);   // outline with the pen, filled with the brush
+
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    QPoint penPosition() const { return penPos_; }
+
+    void textOut(int x, int y, const QString &text);
+    int textWidth(const QString &text) const;
+    int textHeight(const QString &text) const;
+
+    void draw(int x, int y, const QImage &bitmap, CopyMode mode = CopyMode::Copy);
+    void stretchDraw(const QRect &target, const QImage &bitmap);
+
+    QColor pixel(int x, int y) const; // black outside the canvas
+    void setPixel(int x, int y, const QColor &color);
+
+private:
+    QImage image_;
+    QColor penColor_ = Qt::black;
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    QColor brushColor_ = Qt::white;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    int fontSize_ = 8;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool underline_ = false;
+    QColor fontColor_ = Qt::black;
+    int angleTenths_ = 0;
+    QPoint penPos_;
+};
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The one-button message box. Tests install a hook that records the text instead of blocking.
+namespace platform {
+
+using MessageHook = std::function<void(const QString &text)>;
+
+void showMessage(const QString &text);
+void setMessageHook(MessageHook hook); // an empty hook restores the real box
+
+} // namespace platform

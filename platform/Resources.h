@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// Pictures, tile bitmaps and data embedded in the executable. A resource is found by its name,
+// compared without regard to letter case, with or without its file extension ("kalender",
+// "KALENDER.JPG"); a numbered bitmap is found by its number (3777 is "3777.bmp").
+namespace platform {
+
+// Raised when a resource is missing: "Ressource %s wurde nicht gefunden".
+class ResourceNotFound : public std::runtime_error {
+public:
+    explicit ResourceNotFound(const QString &name);
+};
+
+// Raised when an embedded picture cannot be decoded.
+class PictureError : public std::runtime_error {
+public:
+    explicit PictureError(const QString &message);
+};
+
+bool hasResource(const QString &name);
+QByteArray loadResource(const QString &name);
+QStringList loadResourceLines(const QString &name); // text split at line breaks, UTF-8
+
+// A picture decoded by its content: JPEG through libjpeg, GIF through giflib, BMP and PNG
+// through Qt. The result is a 32-bit image.
+QImage loadPicture(const QString &name);
+QImage loadBitmap(int id);
+
+} // namespace platform

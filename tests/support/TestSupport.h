@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Application.h"
+
+#include <QStringList>
+#include <QTest>
+
+// Every test program runs on a real platform::Application (palette, fonts, key filter, error
+// box) on the offscreen platform.
+#define ADVENT_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char **argv) {                                                              \
+        platform::Application app(argc, argv);                                                     \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// Records message boxes instead of showing them, for as long as it lives.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    QStringList messages;
+};
+
+// Runs an action inside the next modal loop (the one exec() is about to start).
+void whenModal(std::function<void()> action);
