@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPointF>
+
+// A six-armed snow crystal with side branches, centred on a point; the background's sky and
+// the program icon share it.
+void drawSnowCrystal(QPainter &painter, QPointF centre, qreal radius, const QColor &colour,
+                     qreal lineWidth);
