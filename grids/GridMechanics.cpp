@@ -1,0 +1,145 @@
+#include "grids/GridMechanics.h"
+
+#include "common/UTaskForm.h"
+#include "platform/Canvas.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+
+#include <QColor>
+#include <QListWidget>
+#include <algorithm>
+
+namespace grids {
+
+void fillCatalogueList(QListWidget &listBox, const QString &resourceName) {
+    listBox.clear();
+    listBox.addItems(platform::loadResourceLines(resourceName));
+}
+
+QStringList catalogueCopy(const QListWidget &listBox) {
+    QStringList items;
+    items.reserve(listBox.count());
+    for (int i = 0; i < listBox.count(); ++i)
+        items << listBox.item(i)->text();
+    return items;
+}
+
+int findLine(const QStringList &catalogue, const QString &line, int from) {
+    return static_cast<int>(catalogue.indexOf(line, std::max(from, 0)));
+}
+
+int drawTaskNumber(int count, int &lastTask) {
+    int k = platform::random(count) + 1;
+    // With a single task a redraw could never differ; take it again rather than spin.
+    while (k == lastTask && count > 1)
+        k = platform::random(count) + 1;
+    lastTask = k;
+    return k;
+}
+
+DrawnTask drawTask(const QStringList &catalogue, const QString &sectionKey,
+                   const QString &keyPrefix, int &lastTask) {
+    const int section = sectionKey.isEmpty() ? -1 : findLine(catalogue, sectionKey);
+    const int countLine = section + 1;
+    const int count = catalogue.value(countLine).trimmed().toInt();
+    DrawnTask task;
+    task.number = drawTaskNumber(count, lastTask);
+    task.keyLine = findLine(catalogue, keyPrefix + QString::number(task.number), section);
+    return task;
+}
+
+int digitAt(const QString &row, int x) {
+    if (x < 1 || x > row.size())
+        return -1;
+    const QChar c = row.at(x - 1);
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : -1;
+}
+
+Symmetry drawSymmetry() {
+    Symmetry symmetry;
+    symmetry.transpose = platform::randomReal() < 0.5;
+    symmetry.mirrorVertical = platform::randomReal() < 0.5;
+    symmetry.mirrorHorizontal = platform::randomReal() < 0.5;
+    return symmetry;
+}
+
+Symmetry drawMirrors() {
+    Symmetry symmetry;
+    symmetry.mirrorVertical = platform::randomReal() < 0.5;
+    symmetry.mirrorHorizontal = platform::randomReal() < 0.5;
+    return symmetry;
+}
+
+BoardGeometry BoardGeometry::fit(const BoardLayout &layout, int width, int height) {
+    const int cellSize =
+        std::min((height - 60) / (layout.rows + layout.extraRows), (width - 60) / layout.columns);
+    return place(layout, width, height, cellSize);
+}
+
+BoardGeometry BoardGeometry::place(const BoardLayout &layout, int width, int height, int cellSize) {
+    BoardGeometry geometry;
+    geometry.layout = layout;
+    geometry.CellSize = cellSize;
+    geometry.x0 = (width - layout.columns * cellSize) / 2;
+    geometry.y0 = (height - (layout.rows + layout.extraRows) * cellSize) / 2 + layout.yShift;
+    return geometry;
+}
+
+QRect BoardGeometry::cellRect(int x, int y) const {
+    return QRect(cellLeft(x), cellTop(y), CellSize + 1, CellSize + 1);
+}
+
+QPoint BoardGeometry::cellCentre(int x, int y) const {
+    return QPoint(cellLeft(x) + CellSize / 2, cellTop(y) + CellSize / 2);
+}
+
+QPoint BoardGeometry::centredText(int x, int y, int textWidth, int textHeight) const {
+    return QPoint(cellLeft(x) + CellSize / 2 - textWidth / 2,
+                  cellTop(y) + CellSize / 2 - textHeight / 2);
+}
+
+namespace {
+
+// Division rounding toward minus infinity, so points left of or above the board map to
+// column or row 0 and below rather than to 1.
+int floorDiv(int value, int divisor) {
+    const int quotient = value / divisor;
+    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
+}
+
+} // namespace
+
+QPoint BoardGeometry::cellAt(int x, int y) const {
+    if (CellSize <= 0)
+        return QPoint(0, 0);
+    return QPoint(floorDiv(x - x0, CellSize) + 1, floorDiv(y - y0, CellSize) + 1);
+}
+
+bool BoardGeometry::contains(const QPoint &cell) const {
+    return cell.x() >= 1 && cell.x() <= layout.columns && cell.y() >= 1 && cell.y() <= layout.rows;
+}
+
+void BoardGeometry::drawFrame(platform::Canvas &canvas) const {
+    canvas.setPenColor(QColor(0, 0, 128));
+    canvas.setPenWidth(3);
+    canvas.setBrushStyle(platform::BrushStyle::Clear);
+    canvas.rectangle(x0 - 1, y0 - 1, x0 + layout.columns * CellSize + 2,
+                     y0 + layout.rows * CellSize + 2);
+    canvas.setPenWidth(1);
+}
+
+void BoardGeometry::drawCentredText(platform::Canvas &canvas, int x, int y,
+                                    const QString &text) const {
+    const QPoint at = centredText(x, y, canvas.textWidth(text), canvas.textHeight(text));
+    canvas.textOut(at.x(), at.y(), text);
+}
+
+bool reportSolved(TTaskForm &form, const QString &message) {
+    if (form.modalResult() != TTaskForm::mrNone)
+        return false;
+    form.ResultMessage = message;
+    form.setModalResult(TTaskForm::mrOk);
+    return true;
+}
+
+} // namespace grids
