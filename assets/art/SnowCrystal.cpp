@@ -5,7 +5,7 @@
 #include <numbers>
 
 void drawSnowCrystal(QPainter &painter, QPointF centre, qreal radius, const QColor &colour,
-                     qreal lineWidth) {
+                     qreal lineWidth, int branchPairs) {
     painter.save();
     painter.translate(centre);
     painter.setPen(QPen(colour, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -15,9 +15,10 @@ void drawSnowCrystal(QPainter &painter, QPointF centre, qreal radius, const QCol
         painter.save();
         painter.rotate(60.0 * arm);
         painter.drawLine(QPointF(0, 0), QPointF(0, -radius));
-        for (qreal at : {0.45, 0.72}) {
+        for (int pair = 0; pair < branchPairs; ++pair) {
+            const qreal at = branchPairs == 1 ? 0.55 : 0.45 + 0.27 * pair;
             const QPointF root(0, -radius * at);
-            const qreal length = branch * (at < 0.5 ? 1.0 : 0.75);
+            const qreal length = branch * (pair == 0 ? 1.0 : 0.75);
             const qreal dx = length * std::sin(std::numbers::pi / 4);
             const qreal dy = length * std::cos(std::numbers::pi / 4);
             painter.drawLine(root, root + QPointF(-dx, -dy));

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPointF>
 
-// A six-armed snow crystal with side branches, centred on a point; the background's sky and
-// the program icon share it.
+// A six-armed snow crystal with one or two pairs of side branches per arm, centred on a point;
+// the background's sky and the program icon share it.
 void drawSnowCrystal(QPainter &painter, QPointF centre, qreal radius, const QColor &colour,
-                     qreal lineWidth);
+                     qreal lineWidth, int branchPairs = 2);
