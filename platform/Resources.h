@@ -28,7 +28,7 @@ QByteArray loadResource(const QString &name);
 QStringList loadResourceLines(const QString &name); // text split at line breaks, UTF-8
 
 // A picture decoded by its content: JPEG through libjpeg, GIF through giflib, BMP and PNG
-// through Qt. The result is a 32-bit image.
+// through Qt. The result is a 32-bit image, with alpha only where the picture has it.
 QImage loadPicture(const QString &name);
 QImage loadBitmap(int id);
 

@@ -1,0 +1,185 @@
+#include "app/UAdventMain.h"
+
+#include "common/AppTitle.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "riddles/U_Ostern.h"
+#include "riddles/U_Schach.h"
+#include "riddles/U_Wege.h"
+#include "riddles/U_WichtelTest.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <memory>
+
+namespace {
+
+template <class Form> TTaskForm *create() { return new Form; }
+
+constexpr int columns = 5;
+constexpr int buttonWidth = 98;
+
+} // namespace
+
+const TRaetselDefTable &RaetselDefs() {
+    static const TRaetselDefTable defs{{
+        {QStringLiteral("Geschenke"), nullptr},
+        {QStringLiteral("Fillomino"), nullptr},
+        {QStringLiteral("Marzipan"), nullptr},
+        {QStringLiteral("Lager"), nullptr},
+        {QStringLiteral("Test"), create<TfrmWichtelTest>},
+        {QStringLiteral("Pyramiden"), nullptr},
+        {QStringLiteral("Steine"), nullptr},
+        {QStringLiteral("Kalender"), create<TfrmOstern>},
+        {QStringLiteral("1024"), nullptr},
+        {QStringLiteral("Memory"), nullptr},
+        {QStringLiteral("Vogelhaus"), nullptr},
+        {QStringLiteral("Schokolade"), nullptr},
+        {QStringLiteral("Türme"), nullptr},
+        {QStringLiteral("Gitter"), nullptr},
+        {QStringLiteral("Kugel"), nullptr},
+        {QStringLiteral("Code"), nullptr},
+        {QStringLiteral("Springer"), nullptr},
+        {QStringLiteral("Sudoku 2D"), nullptr},
+        {QStringLiteral("Licht"), nullptr},
+        {QStringLiteral("Buch"), create<TfrmWege>},
+        {QStringLiteral("Diamanten"), nullptr},
+        {QStringLiteral("Nachricht"), create<TfrmKrypto>},
+        {QStringLiteral("Zahlen"), nullptr},
+        {QStringLiteral("Weihnachten"), nullptr},
+    }};
+    return defs;
+}
+
+TfrmAdventMain::TfrmAdventMain(const TRaetselDefTable &defs, QWidget *parent)
+    : QWidget(parent), Picture(platform::loadPicture(QStringLiteral("advent_background"))),
+      defs_(defs) {
+    setObjectName(QStringLiteral("frmAdventMain"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(1096, 685);
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPixelSize(12);
+    setFont(verdana);
+
+    imgKalender = new QLabel(this);
+    imgKalender->setGeometry(0, 0, 1096, 685);
+    createHiddenActions();
+
+    lbTitle = new QLabel(this);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(48);
+    titleFont.setBold(true);
+    lbTitle->setFont(titleFont);
+    QPalette titlePalette = lbTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    lbTitle->setPalette(titlePalette);
+    lbTitle->move(464, 72);
+
+    FormCreate();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmAdventMain::createHiddenActions() {
+    // Declared for the keyboard only: recognised, and without effect.
+    const auto hidden = [this](const QString &caption, const QKeySequence &keys) {
+        auto *action = new QAction(caption, this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    ShowComLog = hidden(QStringLiteral("ShowComLog"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D));
+    ResetIni = hidden(QStringLiteral("ResetIni"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    ProxySettings =
+        hidden(QStringLiteral("ProxySettings"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+}
+
+void TfrmAdventMain::FormCreate() {
+    setWindowTitle(applicationTitle());
+    lbTitle->setText(applicationTitle());
+    lbTitle->adjustSize();
+
+    Picture.setFontName(QStringLiteral("Arial"));
+    Picture.setFontBold(true);
+    Picture.setFontSize(36);
+    Picture.setBrushStyle(platform::BrushStyle::Clear);
+
+    for (int i = 0; i < 24; ++i)
+        Raetsel[i] = TRaetsel{i, defs_[i].Name, defs_[i].FormClass, nullptr};
+    shuffleDoors();
+    for (int i = 0; i < 24; ++i) {
+        createDoorButton(i);
+        drawDayNumber(i);
+    }
+    showPicture();
+    lbTitle->raise();
+}
+
+void TfrmAdventMain::shuffleDoors() {
+    for (int i = 0; i < 24; ++i) {
+        const int j = platform::random(24 - i) + i;
+        std::swap(Raetsel[i], Raetsel[j]);
+    }
+}
+
+QPoint TfrmAdventMain::doorButtonPosition(int gridPosition) {
+    return {472 + 120 * (gridPosition % columns), 250 + 90 * (gridPosition / columns)};
+}
+
+void TfrmAdventMain::createDoorButton(int gridPosition) {
+    TRaetsel &door = Raetsel[gridPosition];
+    door.Button = new QPushButton(door.Name, this);
+    door.Button->setGeometry(QRect(doorButtonPosition(gridPosition), QSize(buttonWidth, 25)));
+    door.Button->setProperty("Tag", gridPosition);
+    door.Button->setEnabled(door.FormClass != nullptr);
+    connect(door.Button, &QPushButton::clicked, this,
+            [this, button = door.Button] { RaetselButtonHandler(button); });
+}
+
+void TfrmAdventMain::drawDayNumber(int gridPosition) {
+    const QString day = QString::number(Raetsel[gridPosition].Index + 1);
+    const QPoint button = doorButtonPosition(gridPosition);
+    Picture.textOut(521 + 120 * (gridPosition % columns) - Picture.textWidth(day) / 2,
+                    button.y() - Picture.textHeight(day), day);
+}
+
+void TfrmAdventMain::showPicture() { imgKalender->setPixmap(QPixmap::fromImage(Picture.image())); }
+
+void TfrmAdventMain::RaetselButtonHandler(QObject *Sender) {
+    const int gridPosition = Sender->property("Tag").toInt();
+    const TRaetsel &door = Raetsel[gridPosition];
+    if (!door.FormClass)
+        return;
+    showMinimized();
+    const std::unique_ptr<TTaskForm> form(door.FormClass());
+    form->TaskName = door.Name;
+    form->TaskSubtitle = QString();
+    announceVerdict(*form, form->exec(), gridPosition);
+    showNormal();
+}
+
+void TfrmAdventMain::announceVerdict(TTaskForm &form, int result, int gridPosition) {
+    if (result == TTaskForm::mrOk) {
+        FlockeMalen(gridPosition);
+        if (form.ResultMessage.isEmpty())
+            form.ResultMessage = QStringLiteral("Die Lösung ist korrekt!");
+        platform::showMessage(form.ResultMessage);
+    } else if (result == TTaskForm::mrAbort) {
+        if (form.ResultMessage.isEmpty())
+            form.ResultMessage = QStringLiteral("Die Lösung ist leider falsch!");
+        platform::showMessage(form.ResultMessage);
+    }
+}
+
+void TfrmAdventMain::FlockeMalen(int I) {
+    Picture.setBrushStyle(platform::BrushStyle::Clear);
+    Picture.setFontName(QStringLiteral("Wingdings"));
+    Picture.setFontSize(18);
+    Picture.setFontColor(QColor(0, 0, 255));
+    Picture.textOut(570 + 120 * (I % columns), 250 + 90 * (I / columns), QStringLiteral("❄"));
+    showPicture();
+}

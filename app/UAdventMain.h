@@ -1,0 +1,66 @@
+#pragma once
+
+#include "common/UTaskForm.h"
+#include "platform/Canvas.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+// Creates a fresh puzzle window; null for a door whose puzzle is not built yet.
+using TTaskFormClass = TTaskForm *(*)();
+
+struct TRaetselDef {
+    QString Name;
+    TTaskFormClass FormClass;
+};
+
+// One door of the calendar: which puzzle, and the button at its grid position.
+struct TRaetsel {
+    int Index = 0;
+    QString Name;
+    TTaskFormClass FormClass = nullptr;
+    QPushButton *Button = nullptr;
+};
+
+using TRaetselDefTable = std::array<TRaetselDef, 24>;
+
+// The 24 puzzles in day order: the door table of the calendar.
+const TRaetselDefTable &RaetselDefs();
+
+// The calendar window: a Christmas picture with the day numbers drawn into it and 24 door
+// buttons in a shuffled grid of five columns.
+class TfrmAdventMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmAdventMain(const TRaetselDefTable &defs = RaetselDefs(), QWidget *parent = nullptr);
+
+    QLabel *imgKalender;
+    QAction *ShowComLog;
+    QAction *ResetIni;
+    QAction *ProxySettings;
+    QLabel *lbTitle;
+
+    std::array<TRaetsel, 24> Raetsel;
+
+    // The picture with day numbers and marks drawn into it.
+    platform::Canvas Picture;
+
+    void FormCreate();
+    void RaetselButtonHandler(QObject *Sender);
+    void FlockeMalen(int I);
+
+    static QPoint doorButtonPosition(int gridPosition);
+
+private:
+    void createHiddenActions();
+    void shuffleDoors();
+    void createDoorButton(int gridPosition);
+    void drawDayNumber(int gridPosition);
+    void showPicture();
+    void announceVerdict(TTaskForm &form, int result, int gridPosition);
+
+    const TRaetselDefTable &defs_;
+};

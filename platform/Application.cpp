@@ -1,0 +1,77 @@
+#include "platform/Application.h"
+
+#include "platform/Dialogs.h"
+#include "platform/KeyState.h"
+
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <exception>
+
+namespace platform {
+namespace {
+
+// The classic light look the fixed colours of the boards were chosen against.
+QPalette classicPalette() {
+    const QColor face(240, 240, 240);
+    QPalette pal(Qt::black, face);
+    pal.setColor(QPalette::Window, face);
+    pal.setColor(QPalette::Button, face);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    pal.setColor(QPalette::ToolTipText, Qt::black);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 160, 160));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(160, 160, 160));
+    return pal;
+}
+
+void loadGermanTexts(QApplication &app) {
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace
+
+void installFontSubstitutions() {
+    const QString sans = QStringLiteral("DejaVu Sans");
+    QFont::insertSubstitution(QStringLiteral("Verdana"), sans);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), sans);
+    QFont::insertSubstitution(QStringLiteral("Symbol"), sans);
+    QFont::insertSubstitution(QStringLiteral("Wingdings"), sans);
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    installFontSubstitutions();
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setPalette(classicPalette());
+    loadGermanTexts(*this);
+    installKeyStateFilter(this);
+}
+
+bool Application::notify(QObject *receiver, QEvent *event) {
+    // As the old toolkit did: an exception that leaves a handler ends that action with an
+    // error box, and the program goes on.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showMessage(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/Dialogs.h"
+
+#include "common/AppTitle.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+MessageHook &hook() {
+    static MessageHook current;
+    return current;
+}
+
+} // namespace
+
+void showMessage(const QString &text) {
+    if (hook()) {
+        hook()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void setMessageHook(MessageHook newHook) { hook() = std::move(newHook); }
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/PaintBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {
+    // Every pixel comes from the composed picture: no background erase, no flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::drawImage(int x, int y, const QImage &image) {
+    shown_ = image;
+    offset_ = QPoint(x, y);
+    if (!painting_) {
+        fresh_ = true;
+        update();
+    }
+}
+
+void PaintBox::paintEvent(QPaintEvent *) {
+    // A handler that composed a picture already asked for this paint; only an exposure
+    // (window shown, uncovered) runs the paint handler.
+    if (!fresh_ && OnPaint) {
+        painting_ = true;
+        OnPaint();
+        painting_ = false;
+    }
+    fresh_ = false;
+    QPainter painter(this);
+    if (shown_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
+        painter.fillRect(rect(), palette().color(backgroundRole()));
+    painter.drawImage(offset_, shown_);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent *event) {
+    if (OnMouseDown)
+        OnMouseDown(event->button(), event->modifiers(), event->position().toPoint().x(),
+                    event->position().toPoint().y());
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent *event) {
+    if (OnMouseMove)
+        OnMouseMove(event->modifiers(), event->position().toPoint().x(),
+                    event->position().toPoint().y());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent *event) {
+    if (OnMouseUp)
+        OnMouseUp(event->button(), event->modifiers(), event->position().toPoint().x(),
+                  event->position().toPoint().y());
+}
+
+} // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/Resources.h"
+
+#include "platform/Pictures.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+static void initEmbeddedArt() { Q_INIT_RESOURCE(art); }
+
+namespace platform {
+namespace {
+
+const QString resourceRoot = QStringLiteral(":/res");
+
+// Every embedded file under both its full name and its name without extension, lower-cased.
+const QHash<QString, QString> &resourceIndex() {
+    static const QHash<QString, QString> index = [] {
+        initEmbeddedArt();
+        QHash<QString, QString> found;
+        QDirIterator it(resourceRoot, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QFileInfo info(path);
+            found.insert(info.fileName().toLower(), path);
+            found.insert(info.completeBaseName().toLower(), path);
+        }
+        return found;
+    }();
+    return index;
+}
+
+QString resourcePath(const QString &name) {
+    const QString path = resourceIndex().value(name.toLower());
+    if (path.isEmpty())
+        throw ResourceNotFound(name);
+    return path;
+}
+
+bool startsWith(const QByteArray &data, const char *magic) {
+    return data.startsWith(QByteArray(magic));
+}
+
+} // namespace
+
+ResourceNotFound::ResourceNotFound(const QString &name)
+    : std::runtime_error(QStringLiteral("Ressource %1 wurde nicht gefunden").arg(name).toStdString()) {}
+
+PictureError::PictureError(const QString &message) : std::runtime_error(message.toStdString()) {}
+
+bool hasResource(const QString &name) { return resourceIndex().contains(name.toLower()); }
+
+QByteArray loadResource(const QString &name) {
+    QFile file(resourcePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ResourceNotFound(name);
+    return file.readAll();
+}
+
+QStringList loadResourceLines(const QString &name) {
+    QString text = QString::fromUtf8(loadResource(name));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.split('\n');
+}
+
+QImage loadPicture(const QString &name) {
+    const QByteArray data = loadResource(name);
+    if (startsWith(data, "\xFF\xD8"))
+        return decodeJpeg(data);
+    if (startsWith(data, "GIF8"))
+        return decodeGif(data);
+    QImage image;
+    if (!image.loadFromData(data))
+        throw PictureError(QStringLiteral("Ungültiges Bild: %1").arg(name));
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
+}
+
+QImage loadBitmap(int id) { return loadPicture(QString::number(id)); }
+
+} // namespace platform
