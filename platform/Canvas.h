@@ -43,7 +43,11 @@ public:
     const QImage &image() const { return image_; }
     QImage &image() { return image_; }
 
-    // Pen: outlines and lines. Width > 1 draws a wide line centred on the path.
+    // Pen: outlines and lines. Width > 1 draws a wide line centred on the path: across a line
+    // through pixel k it covers k - width/2 .. k + (width-1)/2 (integer division, so the odd
+    // pixel of an even width lies left of or above the path), with round caps that include the
+    // end point. A shape outline keeps its 1-pixel border and adds width/2 pixels outside and
+    // (width-1)/2 inside it, with square corners on rectangles.
     void setPenColor(const QColor &color);
     void setPenWidth(int width);
     void setPenStyle(PenStyle style);
@@ -66,13 +70,16 @@ public:
     // Text drawn afterwards is turned counter-clockwise by the angle about its start point;
     // the angle is kept in whole tenths of a degree, truncated toward zero.
     void setFontAngle(double degrees);
+    int fontAngleTenths() const { return angleTenths_; }
     QString fontName() const { return fontName_; }
     int fontSize() const { return fontSize_; }
     QColor fontColor() const { return fontColor_; }
     QFont font() const; // the Qt font text is drawn with (pixel size set)
 
     void rectangle(int x1, int y1, int x2, int y2);
-    void rectangle(const QRect &rect) { rectangle(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1); }
+    void rectangle(const QRect &rect) {
+        rectangle(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+    }
     void ellipse(int x1, int y1, int x2, int y2);
     void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
     void fillRect(int x1, int y1, int x2, int y2); // brush colour only, no outline

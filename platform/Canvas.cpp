@@ -1,0 +1,421 @@
+#include "platform/Canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr QRgb opaqueAlpha = 0xff000000u;
+
+QRgb rgbOf(const QColor &color) {
+    return color.rgb() | opaqueAlpha;
+}
+
+// Pixel columns from..to (inclusive) of one row.
+struct Span {
+    int from;
+    int to;
+};
+
+// Pixel i belongs to a shape when its centre i + 0.5 lies in [left, right].
+std::optional<Span> pixelsBetween(double left, double right) {
+    const Span span{static_cast<int>(std::ceil(left - 0.5)),
+                    static_cast<int>(std::floor(right - 0.5))};
+    if (span.from > span.to)
+        return std::nullopt;
+    return span;
+}
+
+void fillSpan(QImage &image, int y, Span span, QRgb color) {
+    if (y < 0 || y >= image.height())
+        return;
+    const int from = std::max(span.from, 0);
+    const int to = std::min(span.to, image.width() - 1);
+    if (from > to)
+        return;
+    auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+    std::fill(row + from, row + to + 1, color);
+}
+
+// The rows of a shape that can show on the image.
+std::pair<int, int> visibleRows(const QImage &image, double top, double bottom) {
+    return {std::max(0, static_cast<int>(std::floor(top))),
+            std::min(image.height() - 1, static_cast<int>(std::ceil(bottom)))};
+}
+
+// Rectangles, round rectangles and ellipses are one shape: a box whose corners are quarter
+// ellipses with radii rx, ry (0 for a rectangle, half the box for an ellipse). Growing the box
+// grows the corners with it, which gives the outer and inner edge of a wide outline.
+struct RoundedBox {
+    double left;
+    double top;
+    double right;
+    double bottom;
+    double rx;
+    double ry;
+
+    RoundedBox grown(double by) const {
+        const bool rounded = rx > 0 && ry > 0;
+        return {left - by,
+                top - by,
+                right + by,
+                bottom + by,
+                rounded ? std::max(rx + by, 0.0) : 0.0,
+                rounded ? std::max(ry + by, 0.0) : 0.0};
+    }
+
+    std::optional<Span> rowSpan(int y) const {
+        const double centre = y + 0.5;
+        if (centre < top || centre > bottom)
+            return std::nullopt;
+        return pixelsBetween(left + cornerInset(centre), right - cornerInset(centre));
+    }
+
+private:
+    // How far a corner's curve lies inside the straight side at the height of a row centre.
+    double cornerInset(double centre) const {
+        if (rx <= 0 || ry <= 0)
+            return 0;
+        double dy = 0;
+        if (centre < top + ry)
+            dy = top + ry - centre;
+        else if (centre > bottom - ry)
+            dy = centre - (bottom - ry);
+        const double t = dy / ry;
+        return rx * (1 - std::sqrt(std::max(0.0, 1 - t * t)));
+    }
+};
+
+// The box (x1, y1)-(x2, y2) with exclusive right and bottom edges, corners swapped as needed.
+RoundedBox boxOf(int x1, int y1, int x2, int y2, double rx, double ry) {
+    const auto [left, right] = std::minmax(x1, x2);
+    const auto [top, bottom] = std::minmax(y1, y2);
+    return {double(left),
+            double(top),
+            double(right),
+            double(bottom),
+            std::min(rx, (right - left) / 2.0),
+            std::min(ry, (bottom - top) / 2.0)};
+}
+
+void fillBox(QImage &image, const RoundedBox &box, QRgb color) {
+    const auto [firstRow, lastRow] = visibleRows(image, box.top, box.bottom);
+    for (int y = firstRow; y <= lastRow; ++y)
+        if (const auto span = box.rowSpan(y))
+            fillSpan(image, y, *span, color);
+}
+
+// The 1-pixel border lies just inside the box edge; a wide pen adds width/2 pixels outside
+// and (width-1)/2 inside it.
+void outlineBox(QImage &image, const RoundedBox &box, int penWidth, QRgb color) {
+    const RoundedBox outer = box.grown(penWidth / 2);
+    const RoundedBox inner = box.grown(-(1 + (penWidth - 1) / 2));
+    const auto [firstRow, lastRow] = visibleRows(image, outer.top, outer.bottom);
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const auto outside = outer.rowSpan(y);
+        if (!outside)
+            continue;
+        const auto hole = inner.rowSpan(y);
+        if (!hole) {
+            fillSpan(image, y, *outside, color);
+            continue;
+        }
+        fillSpan(image, y, {outside->from, std::min(hole->from, outside->to + 1) - 1}, color);
+        fillSpan(image, y, {std::max(hole->to, outside->from - 1) + 1, outside->to}, color);
+    }
+}
+
+void setPixelClipped(QImage &image, int x, int y, QRgb color) {
+    if (image.rect().contains(x, y))
+        reinterpret_cast<QRgb *>(image.scanLine(y))[x] = color;
+}
+
+// Bresenham from `from` towards `to`, leaving `to` itself unpainted.
+void thinLine(QImage &image, QPoint from, QPoint to, QRgb color) {
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint at = from;
+    while (at != to) {
+        setPixelClipped(image, at.x(), at.y(), color);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            at.ry() += stepY;
+        }
+    }
+}
+
+double squaredDistanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
+    const double vx = bx - ax;
+    const double vy = by - ay;
+    const double length2 = vx * vx + vy * vy;
+    const double t =
+        length2 > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / length2, 0.0, 1.0) : 0.0;
+    const double dx = px - (ax + t * vx);
+    const double dy = py - (ay + t * vy);
+    return dx * dx + dy * dy;
+}
+
+// A wide line with round caps: every pixel whose centre lies closer than width/2 to the path.
+// An odd width puts the path through pixel centres, an even one along pixel edges, so that a
+// line through pixel k covers k - width/2 .. k + (width-1)/2.
+void wideLine(QImage &image, QPoint from, QPoint to, int width, QRgb color) {
+    const double shift = width % 2 ? 0.5 : 0.0;
+    const double ax = from.x() + shift, ay = from.y() + shift;
+    const double bx = to.x() + shift, by = to.y() + shift;
+    const double radius = width / 2.0;
+    const int reach = width / 2 + 1;
+    const int left = std::max(0, std::min(from.x(), to.x()) - reach);
+    const int right = std::min(image.width() - 1, std::max(from.x(), to.x()) + reach);
+    const int top = std::max(0, std::min(from.y(), to.y()) - reach);
+    const int bottom = std::min(image.height() - 1, std::max(from.y(), to.y()) + reach);
+    for (int y = top; y <= bottom; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = left; x <= right; ++x)
+            if (squaredDistanceToSegment(x + 0.5, y + 0.5, ax, ay, bx, by) < radius * radius)
+                row[x] = color;
+    }
+}
+
+// Even-odd fill of the pixels whose centres lie inside the polygon.
+void fillPolygon(QImage &image, const QVector<QPoint> &points, QRgb color) {
+    const auto [lowest, highest] = std::minmax_element(
+        points.begin(), points.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    const auto [firstRow, lastRow] = visibleRows(image, lowest->y(), highest->y());
+    QVector<double> crossings;
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const double centre = y + 0.5;
+        crossings.clear();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QPoint a = points[i];
+            const QPoint b = points[(i + 1) % points.size()];
+            if ((a.y() <= centre) != (b.y() <= centre))
+                crossings.append(a.x() + (centre - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (qsizetype i = 0; i + 1 < crossings.size(); i += 2)
+            if (const auto span = pixelsBetween(crossings[i], crossings[i + 1]))
+                fillSpan(image, y, *span, color);
+    }
+}
+
+QRgb combine(CopyMode mode, QRgb destination, QRgb source) {
+    switch (mode) {
+    case CopyMode::Copy:
+        return source;
+    case CopyMode::And:
+        return destination & source;
+    case CopyMode::Or:
+        return destination | source;
+    case CopyMode::InvertedSource:
+        return ~source;
+    }
+    return source;
+}
+
+// A bitmap's colours without its alpha: blits combine RGB only.
+QImage opaqueCopyOf(const QImage &bitmap) {
+    if (!bitmap.hasAlphaChannel())
+        return bitmap.convertToFormat(QImage::Format_RGB32);
+    QImage copy = bitmap.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < copy.height(); ++row) {
+        auto *pixels = reinterpret_cast<QRgb *>(copy.scanLine(row));
+        std::transform(pixels, pixels + copy.width(), pixels,
+                       [](QRgb pixel) { return pixel | opaqueAlpha; });
+    }
+    copy.reinterpretAsFormat(QImage::Format_RGB32);
+    return copy;
+}
+
+} // namespace
+
+Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+}
+
+Canvas::Canvas(QImage image) : image_(image.convertToFormat(QImage::Format_RGB32)) {}
+
+void Canvas::setPenColor(const QColor &color) {
+    penColor_ = color;
+}
+
+void Canvas::setPenWidth(int width) {
+    penWidth_ = std::max(width, 1);
+}
+
+void Canvas::setPenStyle(PenStyle style) {
+    penStyle_ = style;
+}
+
+void Canvas::setBrushColor(const QColor &color) {
+    brushColor_ = color;
+}
+
+void Canvas::setBrushStyle(BrushStyle style) {
+    brushStyle_ = style;
+}
+
+void Canvas::setFontName(const QString &name) {
+    fontName_ = name;
+    angleTenths_ = 0;
+}
+
+void Canvas::setFontSize(int points) {
+    fontSize_ = points;
+    angleTenths_ = 0;
+}
+
+void Canvas::setFontBold(bool bold) {
+    bold_ = bold;
+    angleTenths_ = 0;
+}
+
+void Canvas::setFontItalic(bool italic) {
+    italic_ = italic;
+    angleTenths_ = 0;
+}
+
+void Canvas::setFontUnderline(bool underline) {
+    underline_ = underline;
+    angleTenths_ = 0;
+}
+
+void Canvas::setFontColor(const QColor &color) {
+    fontColor_ = color;
+}
+
+void Canvas::setFontAngle(double degrees) {
+    angleTenths_ = static_cast<int>(std::trunc(degrees * 10));
+}
+
+QFont Canvas::font() const {
+    QFont font(fontName_);
+    font.setPixelSize(std::max(1, qRound(fontSize_ * 96.0 / 72.0)));
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    font.setUnderline(underline_);
+    // Grey antialiasing only: colour fringes would follow the picture wherever it is copied.
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    const RoundedBox box = boxOf(x1, y1, x2, y2, 0, 0);
+    if (brushStyle_ == BrushStyle::Solid)
+        fillBox(image_, box, rgbOf(brushColor_));
+    if (penStyle_ == PenStyle::Solid)
+        outlineBox(image_, box, penWidth_, rgbOf(penColor_));
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    roundRect(x1, y1, x2, y2, std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
+    const RoundedBox box =
+        boxOf(x1, y1, x2, y2, std::abs(cornerWidth) / 2.0, std::abs(cornerHeight) / 2.0);
+    if (brushStyle_ == BrushStyle::Solid)
+        fillBox(image_, box, rgbOf(brushColor_));
+    if (penStyle_ == PenStyle::Solid)
+        outlineBox(image_, box, penWidth_, rgbOf(penColor_));
+}
+
+void Canvas::fillRect(int x1, int y1, int x2, int y2) {
+    fillBox(image_, boxOf(x1, y1, x2, y2, 0, 0), rgbOf(brushColor_));
+}
+
+void Canvas::fill(const QColor &color) {
+    image_.fill(rgbOf(color));
+}
+
+void Canvas::polygon(const QVector<QPoint> &points) {
+    if (points.isEmpty())
+        return;
+    if (brushStyle_ == BrushStyle::Solid)
+        fillPolygon(image_, points, rgbOf(brushColor_));
+    if (penStyle_ == PenStyle::Solid) {
+        const QPoint start = penPos_;
+        moveTo(points.last().x(), points.last().y());
+        for (const QPoint &point : points)
+            lineTo(point.x(), point.y());
+        penPos_ = start;
+    }
+}
+
+void Canvas::moveTo(int x, int y) {
+    penPos_ = QPoint(x, y);
+}
+
+void Canvas::lineTo(int x, int y) {
+    const QPoint to(x, y);
+    if (penStyle_ == PenStyle::Solid) {
+        if (penWidth_ == 1)
+            thinLine(image_, penPos_, to, rgbOf(penColor_));
+        else
+            wideLine(image_, penPos_, to, penWidth_, rgbOf(penColor_));
+    }
+    penPos_ = to;
+}
+
+void Canvas::textOut(int x, int y, const QString &text) {
+    const QFont textFont = font();
+    const QFontMetrics metrics(textFont, &image_);
+    QPainter painter(&image_);
+    painter.translate(x, y);
+    painter.rotate(-angleTenths_ / 10.0);
+    if (brushStyle_ == BrushStyle::Solid)
+        painter.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()),
+                         QColor(rgbOf(brushColor_)));
+    painter.setFont(textFont);
+    painter.setPen(fontColor_);
+    painter.drawText(QPoint(0, metrics.ascent()), text);
+}
+
+int Canvas::textWidth(const QString &text) const {
+    return QFontMetrics(font(), &image_).horizontalAdvance(text);
+}
+
+int Canvas::textHeight(const QString &) const {
+    return QFontMetrics(font(), &image_).height();
+}
+
+void Canvas::draw(int x, int y, const QImage &bitmap, CopyMode mode) {
+    const QImage source = opaqueCopyOf(bitmap);
+    const QRect area = QRect(x, y, source.width(), source.height()).intersected(image_.rect());
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y)) - x;
+        auto *to = reinterpret_cast<QRgb *>(image_.scanLine(row));
+        for (int column = area.left(); column <= area.right(); ++column)
+            to[column] = combine(mode, to[column], from[column]) | opaqueAlpha;
+    }
+}
+
+void Canvas::stretchDraw(const QRect &target, const QImage &bitmap) {
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target.normalized(), opaqueCopyOf(bitmap));
+}
+
+QColor Canvas::pixel(int x, int y) const {
+    if (!image_.rect().contains(x, y))
+        return QColor(0, 0, 0);
+    return QColor(image_.pixel(x, y) | opaqueAlpha);
+}
+
+void Canvas::setPixel(int x, int y, const QColor &color) {
+    setPixelClipped(image_, x, y, rgbOf(color));
+}
+
+} // namespace platform
