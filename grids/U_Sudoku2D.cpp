@@ -1,0 +1,172 @@
+#include "grids/U_Sudoku2D.h"
+
+#include "grids/GridMechanics.h"
+#include "grids/GridWidgets.h"
+#include "platform/Canvas.h"
+#include "platform/PaintBox.h"
+#include "platform/Random.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ClientWidth = 885;
+constexpr int ClientHeight = 546;
+constexpr int SidePanelWidth = 209;
+// The entry panel sits below the cell's two lines of candidates.
+constexpr int EntryPanelDrop = ((Tfrmsudoku2::GridSize - 1) / 3 + 1) * 18;
+
+const QString solvedText = QStringLiteral("Gratulation! Korrekt gelöst!");
+
+const QStringList rulesText = {
+    QStringLiteral("In die Felder des Diagramms"),
+    QStringLiteral("der Größe n x n sind die"),
+    QStringLiteral("Zahlen von 1 bis n"),
+    QStringLiteral("einzutragen, wobei in jeder"),
+    QStringLiteral("Zeile, in jeder Spalte sowie"),
+    QStringLiteral("in jeder der beiden"),
+    QStringLiteral("Diagonalen jede Zahl genau"),
+    QStringLiteral("ein mal vorkommen muss."),
+    QString(),
+    QStringLiteral("Die freien Felder sind mit"),
+    QStringLiteral("der Maus anzuklicken und"),
+    QStringLiteral("der Wert einzutragen."),
+};
+
+QFont verdana(int pixelSize, bool bold = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Tfrmsudoku2::Tfrmsudoku2() {
+    setObjectName(QStringLiteral("frmsudoku2"));
+    setClientSize(ClientWidth, ClientHeight);
+    setFont(verdana(12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, grids::sidePanelColor);
+    setPalette(pal);
+
+    P9 = grids::addPanel(this, rect(), Qt::white);
+    sudo2 = grids::addPanel(P9, P9->rect(), Qt::white);
+    buildSidePanel();
+    u2pb1 = new platform::PaintBox(sudo2);
+    u2pb1->setGeometry(SidePanelWidth, 0, ClientWidth - SidePanelWidth, ClientHeight);
+    buildEntryPanel();
+
+    Enter1 = new QAction(QStringLiteral("Enter"), this);
+    Enter1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Enter1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Enter1);
+
+    connect(u2D2, &QPushButton::clicked, this, &Tfrmsudoku2::u2D2Click);
+    connect(u2CB2, &QCheckBox::clicked, this, &Tfrmsudoku2::u2pb1Paint);
+    connect(D4, &QPushButton::clicked, this, &Tfrmsudoku2::D4Click);
+    connect(Enter1, &QAction::triggered, this, &Tfrmsudoku2::Enter1Click);
+    u2pb1->OnPaint = [this] { u2pb1Paint(); };
+    u2pb1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        u2pb1MouseDown(button, shift, x, y);
+    };
+    FormCreate();
+}
+
+void Tfrmsudoku2::buildSidePanel() {
+    P10 = grids::addPanel(sudo2, QRect(0, 0, SidePanelWidth, ClientHeight), grids::sidePanelColor);
+    u2D2 = grids::addButton(P10, QRect(40, 28, 113, 25), QStringLiteral("Neues Spiel"));
+    M1 = grids::addRulesMemo(P10, QRect(8, 72, 193, 193), rulesText, false);
+    u2CB2 = new QCheckBox(QStringLiteral("mögliche Werte"), P10);
+    u2CB2->setGeometry(32, 254, 129, 17);
+    // The memo's last lines run under the check box's top; the box stays clickable above it.
+    u2CB2->raise();
+    ListBox1 = grids::addCatalogueList(P10, QRect(24, 512, 121, 97), QStringLiteral("sudoku2d"));
+}
+
+void Tfrmsudoku2::buildEntryPanel() {
+    P4 = new QFrame(sudo2);
+    P4->setGeometry(0, 0, 137, 41);
+    P4->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    P4->setLineWidth(1);
+    P4->setAutoFillBackground(true);
+    QPalette pal = P4->palette();
+    pal.setColor(QPalette::Window, QColor(0, 255, 255));
+    P4->setPalette(pal);
+    P4->hide();
+
+    Edit1 = new QLineEdit(P4);
+    Edit1->setGeometry(8, 10, 81, 22);
+    Edit1->setFont(verdana(12));
+    D4 = grids::addButton(P4, QRect(96, 8, 32, 25), QStringLiteral("\u21B5"));
+    D4->setFont(verdana(16, true));
+}
+
+void Tfrmsudoku2::FormCreate() {
+    TTaskForm::FormCreate();
+    Board.LastTask = -1;
+    platform::randomize();
+    Board.Catalogue = grids::catalogueCopy(*ListBox1);
+    Board.Busy = false;
+}
+
+void Tfrmsudoku2::FormShow() {
+    TTaskForm::FormShow();
+    u2D2Click();
+}
+
+void Tfrmsudoku2::FormClose() {
+    TTaskForm::FormClose();
+    Board.Catalogue.clear();
+}
+
+void Tfrmsudoku2::u2D2Click() {
+    if (!Board.newGame())
+        return;
+    P4->hide();
+    u2pb1Paint();
+}
+
+void Tfrmsudoku2::u2pb1Paint() {
+    platform::Canvas OffScreen(u2pb1->width(), u2pb1->height());
+    Board.paint(OffScreen, u2CB2->isChecked());
+    u2pb1->drawImage(0, 0, OffScreen.image());
+    if (Board.solved())
+        grids::reportSolved(*this, solvedText);
+}
+
+void Tfrmsudoku2::u2pb1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    if (Board.select(x, y, u2pb1->width(), u2pb1->height()))
+        openEntryPanel();
+    else
+        P4->hide();
+    u2pb1Paint();
+}
+
+void Tfrmsudoku2::openEntryPanel() {
+    const grids::BoardGeometry geometry = Board.geometryFor(u2pb1->width(), u2pb1->height());
+    P4->move(geometry.cellLeft(Board.SelCol) + SidePanelWidth,
+             geometry.cellTop(Board.SelRow) + EntryPanelDrop);
+    P4->show();
+    P4->raise();
+    Edit1->setText(Board.CellText[Board.SelCol][Board.SelRow]);
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+void Tfrmsudoku2::D4Click() {
+    P4->hide();
+    Board.confirm(Edit1->text());
+    u2pb1Paint();
+}
+
+void Tfrmsudoku2::Enter1Click() {
+    if (!P4->isHidden())
+        D4Click();
+}

@@ -1,0 +1,141 @@
+#include "grids/U_Zgitter.h"
+
+#include "grids/GridMechanics.h"
+#include "grids/GridWidgets.h"
+#include "platform/Canvas.h"
+#include "platform/PaintBox.h"
+#include "platform/Random.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int ClientWidth = 1091;
+constexpr int ClientHeight = 476;
+constexpr int SidePanelWidth = 193;
+
+const QString solvedText = QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!");
+
+const QStringList rulesText = {
+    QStringLiteral("In die Felder sind die"),
+    QStringLiteral("Zahlen von 0 bis 9"),
+    QStringLiteral("einzutragen."),
+    QStringLiteral("In jeder Zeile muss jede"),
+    QStringLiteral("Zahl genau einmal"),
+    QStringLiteral("vorkommen."),
+    QStringLiteral("Gleiche Zahlen dürfen"),
+    QStringLiteral("nicht benachbart sein,"),
+    QStringLiteral("weder horizontal noch"),
+    QStringLiteral("vertikal noch diagonal."),
+    QString(),
+    QStringLiteral("Die Summe der Zahlen"),
+    QStringLiteral("einer Spalte muss mit der"),
+    QStringLiteral("vorgegebenen Summe in"),
+    QStringLiteral("der letzten Zeile"),
+    QStringLiteral("übereinstimmen."),
+    QString(),
+    QStringLiteral("Zahlen werden"),
+    QStringLiteral("eingetragen, in dem so"),
+    QStringLiteral("lange auf das weiße Feld"),
+    QStringLiteral("geklickt wird, bis die"),
+    QStringLiteral("gewünschte Ziffer"),
+    QStringLiteral("erscheint."),
+};
+
+QFont verdana(int pixelSize, bool bold = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TfrmZgitter::TfrmZgitter() {
+    setObjectName(QStringLiteral("frmZgitter"));
+    setClientSize(ClientWidth, ClientHeight);
+    setFont(verdana(12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, grids::sidePanelColor);
+    setPalette(pal);
+
+    Panel2 = grids::addPanel(this, rect(), Qt::white);
+    Panel3 = grids::addPanel(Panel2, Panel2->rect(), Qt::white);
+    buildSidePanel();
+    Paintbox1 = new platform::PaintBox(Panel3);
+    Paintbox1->setGeometry(SidePanelWidth, 0, ClientWidth - SidePanelWidth, ClientHeight);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(grids::ElapsedClock::TickMs);
+
+    connect(Button1, &QPushButton::clicked, this, &TfrmZgitter::Button1Click);
+    connect(Timer1, &QTimer::timeout, this, &TfrmZgitter::Timer1Timer);
+    Paintbox1->OnPaint = [this] { Paintbox1Paint(); };
+    Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                    int y) { Paintbox1MouseDown(button, shift, x, y); };
+    FormCreate();
+}
+
+void TfrmZgitter::buildSidePanel() {
+    Panel1 =
+        grids::addPanel(Panel3, QRect(0, 0, SidePanelWidth, ClientHeight), grids::sidePanelColor);
+    Button1 = grids::addButton(Panel1, QRect(40, 20, 113, 25), QStringLiteral("Neues Spiel"));
+    Label1 = new QLabel(QStringLiteral("00:00:00"), Panel1);
+    Label1->setFont(verdana(13, true));
+    Label1->move(64, 54);
+    Label1->adjustSize();
+    Memo1 = grids::addRulesMemo(Panel1, QRect(8, 80, 177, 337), rulesText, true);
+    ListBox1 = grids::addCatalogueList(Panel1, QRect(24, 424, 121, 97), QStringLiteral("zgitter"));
+}
+
+void TfrmZgitter::FormCreate() {
+    TTaskForm::FormCreate();
+    Board.LastTask = -1;
+    platform::randomize();
+    Board.Catalogue = grids::catalogueCopy(*ListBox1);
+    Board.Busy = false;
+}
+
+void TfrmZgitter::FormShow() {
+    TTaskForm::FormShow();
+    Button1Click();
+}
+
+void TfrmZgitter::FormClose() {
+    Timer1->stop();
+    Board.Catalogue.clear();
+    TTaskForm::FormClose();
+}
+
+void TfrmZgitter::Button1Click() {
+    if (!Board.newGame())
+        return;
+    Clock.start();
+    Timer1->start();
+    Paintbox1Paint();
+}
+
+void TfrmZgitter::Paintbox1Paint() {
+    platform::Canvas OffScreen(Paintbox1->width(), Paintbox1->height());
+    Board.paint(OffScreen);
+    Paintbox1->drawImage(0, 0, OffScreen.image());
+    if (!Board.solved())
+        return;
+    // Only the paint that finds the board solved while the clock runs gives the verdict.
+    if (Timer1->isActive())
+        grids::reportSolved(*this, solvedText);
+    Timer1->stop();
+}
+
+void TfrmZgitter::Paintbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    Board.step(x, y, Paintbox1->width(), Paintbox1->height(), button == Qt::LeftButton);
+    Paintbox1Paint();
+}
+
+void TfrmZgitter::Timer1Timer() {
+    Label1->setText(Clock.text());
+}

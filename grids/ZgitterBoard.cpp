@@ -1,0 +1,147 @@
+#include "grids/ZgitterBoard.h"
+
+#include "platform/Canvas.h"
+
+#include <QColor>
+#include <cmath>
+#include <utility>
+
+namespace grids {
+namespace {
+
+const QColor navy(0, 0, 128);
+const QColor grey(128, 128, 128);
+const QColor sumBlue(0, 0, 255);
+
+constexpr int SumFontReduction = 10;
+constexpr int SumLift = 4;
+
+} // namespace
+
+ZgitterBoard::ZgitterBoard(QStringList catalogue) : Catalogue(std::move(catalogue)) {}
+
+int ZgitterBoard::fontSize(int cellSize) {
+    return static_cast<int>(std::lround(cellSize / 2.2));
+}
+
+bool ZgitterBoard::newGame() {
+    if (Busy)
+        return false;
+    Busy = true;
+    Current = {};
+    Solution = {};
+    Given = {};
+    const DrawnTask task = drawTask(Catalogue, QString(), "[", LastTask);
+    readTask(task.keyLine);
+    addColumnSums();
+    mirror();
+    Given = Current;
+    Busy = false;
+    return true;
+}
+
+void ZgitterBoard::readTask(int keyLine) {
+    for (int y = 1; y <= Rows; ++y) {
+        const QString taskRow = Catalogue.value(keyLine + y);
+        const QString solutionRow = Catalogue.value(keyLine + Rows + y);
+        for (int x = 1; x <= Columns; ++x) {
+            Current[x][y] = digitAt(taskRow, x);
+            Solution[x][y] = digitAt(solutionRow, x);
+        }
+    }
+}
+
+void ZgitterBoard::addColumnSums() {
+    for (int x = 1; x <= Columns; ++x) {
+        Current[x][0] = 0;
+        for (int y = 1; y <= Rows; ++y)
+            Current[x][0] += Solution[x][y];
+    }
+}
+
+void ZgitterBoard::mirror() {
+    // Not square, so never transposed. Rows are mirrored without the sum row; columns are
+    // mirrored with it, so each sum stays under its column.
+    const Symmetry symmetry = drawMirrors();
+    const CellRange boardRows{1, Columns, 1, Rows};
+    const CellRange columnsWithSums{1, Columns, 0, Rows};
+    if (symmetry.mirrorVertical) {
+        mirrorVertical(Solution, boardRows);
+        mirrorVertical(Current, boardRows);
+    }
+    if (symmetry.mirrorHorizontal) {
+        mirrorHorizontal(Solution, columnsWithSums);
+        mirrorHorizontal(Current, columnsWithSums);
+    }
+}
+
+BoardGeometry ZgitterBoard::geometryFor(int width, int height) const {
+    return BoardGeometry::place(layout(), width, height, CellSize);
+}
+
+bool ZgitterBoard::isFreeCell(int x, int y) const {
+    return x >= 1 && x <= Columns && y >= 1 && y <= Rows && Given[x][y] < 0;
+}
+
+bool ZgitterBoard::step(int x, int y, int width, int height, bool forward) {
+    const QPoint cell = geometryFor(width, height).cellAt(x, y);
+    if (!isFreeCell(cell.x(), cell.y()))
+        return false;
+    int &value = Current[cell.x()][cell.y()];
+    if (forward)
+        value = value == 9 ? Empty : value + 1;
+    else
+        value = value == Empty ? 9 : value - 1;
+    return true;
+}
+
+bool ZgitterBoard::solved() const {
+    for (int x = 1; x <= Columns; ++x)
+        for (int y = 1; y <= Rows; ++y)
+            if (Current[x][y] != Solution[x][y])
+                return false;
+    return true;
+}
+
+void ZgitterBoard::paint(platform::Canvas &canvas) {
+    const BoardGeometry geometry = BoardGeometry::fit(layout(), canvas.width(), canvas.height());
+    CellSize = geometry.CellSize;
+    FontSize = fontSize(CellSize);
+    canvas.fill(Qt::white);
+    canvas.setFontName(QStringLiteral("Verdana"));
+    canvas.setFontBold(false);
+    paintCells(canvas, geometry);
+    paintSums(canvas, geometry);
+    geometry.drawFrame(canvas);
+}
+
+void ZgitterBoard::paintCells(platform::Canvas &canvas, const BoardGeometry &geometry) const {
+    canvas.setBrushStyle(platform::BrushStyle::Solid);
+    canvas.setBrushColor(Qt::white);
+    canvas.setPenColor(grey);
+    canvas.setPenWidth(1);
+    canvas.setFontSize(FontSize);
+    for (int x = 1; x <= Columns; ++x)
+        for (int y = 1; y <= Rows; ++y) {
+            canvas.rectangle(geometry.cellRect(x, y));
+            if (Current[x][y] < 0)
+                continue;
+            canvas.setFontColor(Current[x][y] == Given[x][y] ? navy : QColor(Qt::black));
+            geometry.drawCentredText(canvas, x, y, QString::number(Current[x][y]));
+        }
+}
+
+void ZgitterBoard::paintSums(platform::Canvas &canvas, const BoardGeometry &geometry) const {
+    canvas.setFontSize(FontSize - SumFontReduction);
+    canvas.setFontBold(true);
+    canvas.setFontColor(sumBlue);
+    canvas.setBrushStyle(platform::BrushStyle::Clear);
+    for (int x = 1; x <= Columns; ++x) {
+        const QString sum = QString::number(Current[x][0]);
+        const QPoint at =
+            geometry.centredText(x, Rows + 1, canvas.textWidth(sum), canvas.textHeight(sum));
+        canvas.textOut(at.x(), at.y() - SumLift, sum);
+    }
+}
+
+} // namespace grids
