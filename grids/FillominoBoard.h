@@ -1,0 +1,56 @@
+#pragma once
+
+#include "grids/GridMechanics.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QStringList>
+#include <array>
+
+namespace platform {
+class Canvas;
+}
+
+namespace grids {
+
+// One Fillomino game: the dealt task, the player's numbers, painting and the solved test.
+// Tables are indexed [column][row] with board cells 1..GridSize; the rest stays 0.
+class FillominoBoard {
+public:
+    static constexpr int GridSize = 5;
+    static constexpr int HighestNumber = GridSize - 1; // stepping never reaches 5
+    using Table = std::array<std::array<int, 11>, 11>;
+
+    Table Solution{}; // solution number 1..4 of each cell
+    Table Given{};    // 0 = free cell, 1..4 = given number
+    Table Current{};  // number now in each cell, 0 = empty
+
+    // The board sits 5 pixels above the centre of its paint box.
+    static BoardLayout layout() { return {GridSize, GridSize, 0, -5}; }
+    // Point size of the numbers: CellSize / 2.2, rounded.
+    static int fontSize(int cellSize);
+    // Fill of a cell holding the number; white for an empty cell.
+    static QColor cellColor(int number);
+
+    // Deals the task whose key line is catalogue[keyLine]: five task rows ("0" = free), then
+    // five solution rows. The drawn symmetry turns solution and task alike; the givens are
+    // what the task shows afterwards.
+    void deal(const QStringList &catalogue, int keyLine, const Symmetry &symmetry);
+
+    bool isGiven(const QPoint &cell) const;
+    // Steps a free cell: forward runs empty, 1, 2, 3, 4, empty; backward the other way.
+    // Given cells and points off the board are left alone; returns whether the cell changed.
+    bool step(const QPoint &cell, bool forward);
+
+    // Every cell holds its stored solution number; the region rules are not tested. A board
+    // that was never dealt (all empty) is not solved.
+    bool isSolved() const;
+
+    void paint(platform::Canvas &canvas, const BoardGeometry &geometry) const;
+
+private:
+    static bool onBoard(const QPoint &cell);
+    void paintCell(platform::Canvas &canvas, const BoardGeometry &geometry, int x, int y) const;
+};
+
+} // namespace grids

@@ -1,0 +1,168 @@
+#include "grids/U_fillomino.h"
+
+#include "platform/Canvas.h"
+#include "platform/PaintBox.h"
+#include "platform/Random.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString SolvedMessage = QStringLiteral("Gratulation! Das Puzzle wurde gelöst!");
+
+const QStringList RulesText = {
+    QStringLiteral("In jedes Feld ist eine Zahl"),
+    QStringLiteral("einzutragen."),
+    QStringLiteral("Dabei sollen sich Gebiete"),
+    QStringLiteral("aus Feldern mit gleichen"),
+    QStringLiteral("Zahlen ergeben, die"),
+    QStringLiteral("genauso groß sind wie die"),
+    QStringLiteral("Zahl angibt."),
+    QStringLiteral("Zwei verschiedene"),
+    QStringLiteral("Gebiete der gleichen"),
+    QStringLiteral("Größe dürfen nicht"),
+    QStringLiteral("senkrecht, wohl aber"),
+    QStringLiteral("diagonal, benachbart sein."),
+    QStringLiteral("Zwei Vorgabezahlen"),
+    QStringLiteral("dürfen zum gleichen"),
+    QStringLiteral("Gebiet gehören. Es"),
+    QStringLiteral("können auch Gebiete"),
+    QStringLiteral("entstehen, die keine"),
+    QStringLiteral("einzige Vorgabezahl"),
+    QStringLiteral("enthalten."),
+    QString(),
+    QStringLiteral("Zahlen werden"),
+    QStringLiteral("eingetragen, in dem so"),
+    QStringLiteral("lange auf das weiße Feld"),
+    QStringLiteral("geklickt wird, bis die"),
+    QStringLiteral("gewünschte Ziffer"),
+    QStringLiteral("erscheint."),
+    QString(),
+    QStringLiteral(" "),
+    QStringLiteral(" "),
+};
+
+QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &color) {
+    auto *panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QFont verdana(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Tfrmfillo::Tfrmfillo() {
+    setObjectName(QStringLiteral("frmfillo"));
+    setClientSize(702, 500);
+    setFont(verdana(12, false));
+
+    const QColor panelGrey(240, 240, 240);
+    Panel3 = addPanel(this, {0, 0, 702, 500}, Qt::white);
+    Panel2 = addPanel(Panel3, {0, 0, 702, 500}, Qt::white);
+    Panel1 = addPanel(Panel2, {0, 0, 193, 500}, panelGrey);
+
+    Button1 = new QPushButton(QStringLiteral("Neues Spiel"), Panel1);
+    Button1->setGeometry(40, 20, 113, 25);
+
+    Label1 = new QLabel(QStringLiteral("00:00:00"), Panel1);
+    Label1->setFont(verdana(13, true));
+    Label1->move(64, 54);
+    Label1->adjustSize();
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setGeometry(8, 80, 177, 377);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, panelGrey);
+    Memo1->setPalette(memoPalette);
+    Memo1->setPlainText(RulesText.join(QLatin1Char('\n')));
+
+    // The catalogue's list box lies below the panel's visible part and is never seen.
+    ListBox1 = new QListWidget(Panel1);
+    ListBox1->setGeometry(24, 536, 121, 97);
+    ListBox1->hide();
+    grids::fillCatalogueList(*ListBox1, QStringLiteral("fillomino"));
+
+    u5pb1 = new platform::PaintBox(Panel2);
+    u5pb1->setGeometry(193, 0, 509, 500);
+    u5pb1->OnPaint = [this] { u5pb1Paint(); };
+    u5pb1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        u5pb1MouseDown(button, shift, x, y);
+    };
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(grids::ElapsedClock::TickMs);
+    connect(Timer1, &QTimer::timeout, this, &Tfrmfillo::Timer1Timer);
+    connect(Button1, &QPushButton::clicked, this, &Tfrmfillo::Button1Click);
+    FormCreate();
+}
+
+void Tfrmfillo::FormCreate() {
+    TTaskForm::FormCreate();
+    platform::randomize();
+    Catalogue = grids::catalogueCopy(*ListBox1);
+    Busy = false;
+}
+
+void Tfrmfillo::FormShow() {
+    TTaskForm::FormShow();
+    Button1Click();
+}
+
+void Tfrmfillo::FormClose() {
+    Timer1->stop();
+    Catalogue.clear();
+    TTaskForm::FormClose();
+}
+
+void Tfrmfillo::Button1Click() {
+    if (Busy)
+        return;
+    Busy = true;
+    const grids::DrawnTask task =
+        grids::drawTask(Catalogue, QStringLiteral("#5"), QStringLiteral("[5-"), LastTask);
+    Board.deal(Catalogue, task.keyLine, grids::drawSymmetry());
+    Busy = false;
+    Clock.start();
+    Timer1->start();
+    u5pb1Paint();
+}
+
+void Tfrmfillo::u5pb1Paint() {
+    Geometry = grids::BoardGeometry::fit(Board.layout(), u5pb1->width(), u5pb1->height());
+    platform::Canvas OffScreen(u5pb1->width(), u5pb1->height());
+    Board.paint(OffScreen, Geometry);
+    u5pb1->drawImage(0, 0, OffScreen.image());
+    if (Board.isSolved()) {
+        Timer1->stop();
+        grids::reportSolved(*this, SolvedMessage);
+    }
+}
+
+void Tfrmfillo::u5pb1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    const grids::BoardGeometry hit = grids::BoardGeometry::place(
+        Board.layout(), u5pb1->width(), u5pb1->height(), Geometry.CellSize);
+    Board.step(hit.cellAt(x, y), button == Qt::LeftButton);
+    u5pb1Paint();
+}
+
+void Tfrmfillo::Timer1Timer() {
+    Label1->setText(Clock.text());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/UTaskForm.h"
+#include "grids/ElapsedClock.h"
+#include "grids/FillominoBoard.h"
+#include "grids/GridMechanics.h"
+
+#include <QStringList>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class PaintBox;
+}
+
+// "Fillomino": fill the 5 x 5 board so that equal numbers form regions as large as their number.
+// A free cell steps through its numbers by clicks; a clock shows the time spent.
+class Tfrmfillo : public TTaskForm {
+    Q_OBJECT
+public:
+    Tfrmfillo();
+
+    QFrame *Panel3;
+    QFrame *Panel2;
+    QFrame *Panel1;
+    QPushButton *Button1;
+    QLabel *Label1;
+    QPlainTextEdit *Memo1;
+    QListWidget *ListBox1;
+    platform::PaintBox *u5pb1;
+    QTimer *Timer1;
+
+    static constexpr int GridSize = grids::FillominoBoard::GridSize;
+    grids::FillominoBoard Board;   // Solution, Given and Current
+    grids::ElapsedClock Clock;     // StartTime
+    grids::BoardGeometry Geometry; // CellSize and origin of the last paint
+    int LastTask = 0;              // no task has number 0
+    bool Busy = false;
+    QStringList Catalogue;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose() override;
+
+    void Button1Click();
+    void u5pb1Paint();
+    void u5pb1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Timer1Timer();
+};
