@@ -15,7 +15,9 @@
 
 namespace {
 
-template <class Form> TTaskForm *create() { return new Form; }
+template <class Form> TTaskForm *create() {
+    return new Form;
+}
 
 constexpr int columns = 5;
 constexpr int buttonWidth = 98;
@@ -147,7 +149,9 @@ void TfrmAdventMain::drawDayNumber(int gridPosition) {
                     button.y() - Picture.textHeight(day), day);
 }
 
-void TfrmAdventMain::showPicture() { imgKalender->setPixmap(QPixmap::fromImage(Picture.image())); }
+void TfrmAdventMain::showPicture() {
+    imgKalender->setPixmap(QPixmap::fromImage(Picture.image()));
+}
 
 void TfrmAdventMain::RaetselButtonHandler(QObject *Sender) {
     const int gridPosition = Sender->property("Tag").toInt();

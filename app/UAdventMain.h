@@ -35,7 +35,8 @@ const TRaetselDefTable &RaetselDefs();
 class TfrmAdventMain : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmAdventMain(const TRaetselDefTable &defs = RaetselDefs(), QWidget *parent = nullptr);
+    explicit TfrmAdventMain(const TRaetselDefTable &defs = RaetselDefs(),
+                            QWidget *parent = nullptr);
 
     QLabel *imgKalender;
     QAction *ShowComLog;

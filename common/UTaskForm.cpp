@@ -27,7 +27,9 @@ void TTaskForm::setModalResult(int result) {
     done(result);
 }
 
-void TTaskForm::setClientSize(int width, int height) { setFixedSize(width, height); }
+void TTaskForm::setClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
 void TTaskForm::FormCreate() {}
 

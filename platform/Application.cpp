@@ -51,7 +51,8 @@ void installFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Symbol"), sans);
     QFont::insertSubstitution(QStringLiteral("Wingdings"), sans);
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 

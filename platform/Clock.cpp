@@ -57,7 +57,9 @@ std::int64_t performanceCounter() {
     return std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
-QString formatTime(double days) { return toDateTime(days).time().toString("hh:mm:ss"); }
+QString formatTime(double days) {
+    return toDateTime(days).time().toString("hh:mm:ss");
+}
 
 void setFixed(const QDateTime &moment) {
     State &s = state();
@@ -71,8 +73,12 @@ void advanceMs(std::int64_t ms) {
     s.fixedTick += ms;
 }
 
-void useSystemClock() { state().fixed = false; }
+void useSystemClock() {
+    state().fixed = false;
+}
 
-bool isFixed() { return state().fixed; }
+bool isFixed() {
+    return state().fixed;
+}
 
 } // namespace platform::clock

@@ -30,14 +30,16 @@ int strToIntDef(const QString &text, int fallback) {
     if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
     if (i == text.size())
         return fallback;
     // Hexadecimal may fill all 32 bits; decimal must fit the signed range.
-    const qint64 limit = base == 16 ? 0xFFFFFFFFLL : qint64(std::numeric_limits<int>::max()) + negative;
+    const qint64 limit =
+        base == 16 ? 0xFFFFFFFFLL : qint64(std::numeric_limits<int>::max()) + negative;
     qint64 value = 0;
     for (; i < text.size(); ++i) {
         const int digit = digitValue(text[i], base);
@@ -50,7 +52,9 @@ int strToIntDef(const QString &text, int fallback) {
     return static_cast<int>(static_cast<quint32>(negative ? -value : value));
 }
 
-QByteArray toAnsi(const QString &text) { return text.toLatin1(); }
+QByteArray toAnsi(const QString &text) {
+    return text.toLatin1();
+}
 
 QString upperCaseAscii(const QString &text) {
     QString result = text;

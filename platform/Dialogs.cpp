@@ -25,6 +25,8 @@ void showMessage(const QString &text) {
     box.exec();
 }
 
-void setMessageHook(MessageHook newHook) { hook() = std::move(newHook); }
+void setMessageHook(MessageHook newHook) {
+    hook() = std::move(newHook);
+}
 
 } // namespace platform

@@ -53,6 +53,8 @@ void setKeyHeld(int key, bool held) {
     state.held = held;
 }
 
-void resetKeyStates() { states().clear(); }
+void resetKeyStates() {
+    states().clear();
+}
 
 } // namespace platform

@@ -69,7 +69,8 @@ int readGifBytes(GifFileType *gif, GifByteType *buffer, int length) {
 
 QImage gifFrameToImage(const GifFileType *gif) {
     const SavedImage &frame = gif->SavedImages[0];
-    const ColorMapObject *map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
+    const ColorMapObject *map =
+        frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
     if (!map)
         throw PictureError(QStringLiteral("GIF-Bild ohne Farbtabelle"));
     QImage image(gif->SWidth, gif->SHeight, QImage::Format_RGB32);

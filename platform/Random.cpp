@@ -7,7 +7,9 @@ namespace {
 
 std::uint32_t seed = 0;
 
-void advance() { seed = seed * 134775813u + 1u; }
+void advance() {
+    seed = seed * 134775813u + 1u;
+}
 
 } // namespace
 
@@ -22,10 +24,16 @@ double randomReal() {
     return seed * (1.0 / 4294967296.0);
 }
 
-void randomize() { seed = static_cast<std::uint32_t>(clock::performanceCounter()); }
+void randomize() {
+    seed = static_cast<std::uint32_t>(clock::performanceCounter());
+}
 
-std::uint32_t randomSeed() { return seed; }
+std::uint32_t randomSeed() {
+    return seed;
+}
 
-void setRandomSeed(std::uint32_t value) { seed = value; }
+void setRandomSeed(std::uint32_t value) {
+    seed = value;
+}
 
 } // namespace platform

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QHash>
 
-static void initEmbeddedArt() { Q_INIT_RESOURCE(art); }
+static void initEmbeddedArt() {
+    Q_INIT_RESOURCE(art);
+}
 
 namespace platform {
 namespace {
@@ -45,11 +47,14 @@ bool startsWith(const QByteArray &data, const char *magic) {
 } // namespace
 
 ResourceNotFound::ResourceNotFound(const QString &name)
-    : std::runtime_error(QStringLiteral("Ressource %1 wurde nicht gefunden").arg(name).toStdString()) {}
+    : std::runtime_error(
+          QStringLiteral("Ressource %1 wurde nicht gefunden").arg(name).toStdString()) {}
 
 PictureError::PictureError(const QString &message) : std::runtime_error(message.toStdString()) {}
 
-bool hasResource(const QString &name) { return resourceIndex().contains(name.toLower()); }
+bool hasResource(const QString &name) {
+    return resourceIndex().contains(name.toLower());
+}
 
 QByteArray loadResource(const QString &name) {
     QFile file(resourcePath(name));
@@ -79,6 +84,8 @@ QImage loadPicture(const QString &name) {
                                                          : QImage::Format_RGB32);
 }
 
-QImage loadBitmap(int id) { return loadPicture(QString::number(id)); }
+QImage loadBitmap(int id) {
+    return loadPicture(QString::number(id));
+}
 
 } // namespace platform

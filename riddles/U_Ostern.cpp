@@ -11,20 +11,20 @@ TfrmOstern::TfrmOstern() {
     btnCheck = riddle::addCheckButton(this, {672, 280, 123, 25}, QStringLiteral("Kontrolle"));
     edInput = riddle::addEdit(this, {552, 280, 81, 24});
     Label1 = riddle::addLabel(this, 472, 284, QStringLiteral("Jahreszahl"));
-    Memo1 = riddle::addMemo(
-        this, {464, 32, 353, 233},
-        {QStringLiteral("Der Weihnachtsmann und der Osterhase spielen "),
-         QStringLiteral("eine nette Partie Schach."),
-         QStringLiteral("Dabei sieht der Weihnachtsmann seufzend auf "),
-         QStringLiteral("seinen Jahreskalender 2016 mit wunderschönen "),
-         QStringLiteral("Abbildungen zu Fraktalen."), QString(),
-         QStringLiteral("Weihnachtsmann: \"Schade. Erst im Jahr 2021 ist "),
-         QStringLiteral("der Neujahrstag wieder an einem Freitag."),
-         QStringLiteral("Dann kann ich meinen Kalender wieder verwenden.\""), QString(),
-         QStringLiteral("Osterhase: \"Das glaube ich nicht!\""), QString(),
-         QStringLiteral("In welchem Jahr kann der Kalender wirklich wieder "),
-         QStringLiteral("vollständig verwendet werden?")},
-        riddle::Border::None, false);
+    Memo1 = riddle::addMemo(this, {464, 32, 353, 233},
+                            {QStringLiteral("Der Weihnachtsmann und der Osterhase spielen "),
+                             QStringLiteral("eine nette Partie Schach."),
+                             QStringLiteral("Dabei sieht der Weihnachtsmann seufzend auf "),
+                             QStringLiteral("seinen Jahreskalender 2016 mit wunderschönen "),
+                             QStringLiteral("Abbildungen zu Fraktalen."), QString(),
+                             QStringLiteral("Weihnachtsmann: \"Schade. Erst im Jahr 2021 ist "),
+                             QStringLiteral("der Neujahrstag wieder an einem Freitag."),
+                             QStringLiteral("Dann kann ich meinen Kalender wieder verwenden.\""),
+                             QString(), QStringLiteral("Osterhase: \"Das glaube ich nicht!\""),
+                             QString(),
+                             QStringLiteral("In welchem Jahr kann der Kalender wirklich wieder "),
+                             QStringLiteral("vollständig verwendet werden?")},
+                            riddle::Border::None, false);
     Image1 = riddle::addPicture(this, {16, 16, 417, 281},
                                 platform::loadPicture(QStringLiteral("ostern_kalender")));
     setTabOrder(edInput, Memo1);
@@ -35,7 +35,9 @@ TfrmOstern::TfrmOstern() {
     FormCreate();
 }
 
-void TfrmOstern::edInputChange() { riddle::updateCheckButton(btnCheck, {edInput}); }
+void TfrmOstern::edInputChange() {
+    riddle::updateCheckButton(btnCheck, {edInput});
+}
 
 void TfrmOstern::btnCheckClick() {
     riddle::judge(

@@ -8,15 +8,14 @@ TfrmKrypto::TfrmKrypto() {
     setObjectName(QStringLiteral("frmKrypto"));
     setClientSize(694, 459);
     riddle::useRiddleFont(*this);
-    Memo1 = riddle::addMemo(this, {440, 24, 233, 137},
-                            {QStringLiteral("Der Nikolaus ist für seine "),
-                             QStringLiteral("merkwürdigen \"Späße\" berühmt."),
-                             QStringLiteral("Dieses Jahr schickt er zwei Zettel "),
-                             QStringLiteral("mit komischen schwarzen und "),
-                             QStringLiteral("weißen Punkten."), QString(),
-                             QStringLiteral("Welche Botschaft hat er hier "),
-                             QStringLiteral("versteckt?")},
-                            riddle::Border::None, true);
+    Memo1 = riddle::addMemo(
+        this, {440, 24, 233, 137},
+        {QStringLiteral("Der Nikolaus ist für seine "),
+         QStringLiteral("merkwürdigen \"Späße\" berühmt."),
+         QStringLiteral("Dieses Jahr schickt er zwei Zettel "),
+         QStringLiteral("mit komischen schwarzen und "), QStringLiteral("weißen Punkten."),
+         QString(), QStringLiteral("Welche Botschaft hat er hier "), QStringLiteral("versteckt?")},
+        riddle::Border::None, true);
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Label1 = riddle::addLabel(this, 448, 184, QStringLiteral("Nachricht"));
     const QImage firstNote = platform::loadPicture(QStringLiteral("krypto_note1"));
@@ -31,7 +30,9 @@ TfrmKrypto::TfrmKrypto() {
     FormCreate();
 }
 
-QByteArray TfrmKrypto::storedMessage() { return QByteArrayLiteral("_MQPVIKP\\[[\\MZVM"); }
+QByteArray TfrmKrypto::storedMessage() {
+    return QByteArrayLiteral("_MQPVIKP\\[[\\MZVM");
+}
 
 QByteArray TfrmKrypto::shiftedAnswer(const QString &answer) {
     QByteArray bytes = platform::toAnsi(answer);
@@ -40,7 +41,9 @@ QByteArray TfrmKrypto::shiftedAnswer(const QString &answer) {
     return bytes;
 }
 
-void TfrmKrypto::edInputChange() { riddle::updateCheckButton(btnCheck, {edInput}); }
+void TfrmKrypto::edInputChange() {
+    riddle::updateCheckButton(btnCheck, {edInput});
+}
 
 void TfrmKrypto::btnCheckClick() {
     riddle::judge(*this, shiftedAnswer(edInput->text()) == storedMessage(),

@@ -27,7 +27,9 @@ TfrmWege::TfrmWege() {
     FormCreate();
 }
 
-void TfrmWege::edInputChange() { riddle::updateCheckButton(btnCheck, {edInput}); }
+void TfrmWege::edInputChange() {
+    riddle::updateCheckButton(btnCheck, {edInput});
+}
 
 void TfrmWege::btnCheckClick() {
     riddle::judge(*this, platform::strToIntDef(edInput->text(), 0) == Price,

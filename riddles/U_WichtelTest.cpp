@@ -14,7 +14,8 @@ TfrmWichtelTest::TfrmWichtelTest() {
          QStringLiteral("Dieses Jahr muss das Zahlenrätsel"), QString(),
          QStringLiteral("      HOCUS + POCUS = PRESTO    "), QString(),
          QStringLiteral("(H>0 ; P>0) gelöst werden, bei dem jeder Buchstabe einer "),
-         QStringLiteral("anderen Ziffer entspricht."), QStringLiteral("Wie lautet denn die Lösung?")},
+         QStringLiteral("anderen Ziffer entspricht."),
+         QStringLiteral("Wie lautet denn die Lösung?")},
         riddle::Border::Single, true);
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Label1 = riddle::addLabel(this, 488, 32, QStringLiteral("HOCUS"));
@@ -31,7 +32,9 @@ TfrmWichtelTest::TfrmWichtelTest() {
     FormCreate();
 }
 
-void TfrmWichtelTest::edUNChange() { riddle::updateCheckButton(btnCheck, {edUN, edHUIT, edONZE}); }
+void TfrmWichtelTest::edUNChange() {
+    riddle::updateCheckButton(btnCheck, {edUN, edHUIT, edONZE});
+}
 
 void TfrmWichtelTest::btnCheckClick() {
     const bool right = platform::strToIntDef(edUN->text(), 0) == Hocus &&

@@ -19,14 +19,13 @@ bool writeGif(const QImage &image, const QString &path) {
     ColorMapObject *map = GifMakeMapObject(paletteSize, nullptr);
     for (int i = 0; i < paletteSize; ++i) {
         const QRgb c = i < colours.size() ? colours[i] : qRgb(0, 0, 0);
-        map->Colors[i] = GifColorType{static_cast<GifByteType>(qRed(c)),
-                                      static_cast<GifByteType>(qGreen(c)),
-                                      static_cast<GifByteType>(qBlue(c))};
+        map->Colors[i] =
+            GifColorType{static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
+                         static_cast<GifByteType>(qBlue(c))};
     }
-    bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), depth, 0, map) ==
-                  GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) ==
-                  GIF_OK;
+    bool ok =
+        EGifPutScreenDesc(gif, indexed.width(), indexed.height(), depth, 0, map) == GIF_OK &&
+        EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
     std::vector<GifPixelType> row(static_cast<size_t>(indexed.width()));
     for (int y = 0; ok && y < indexed.height(); ++y) {
         const uchar *line = indexed.constScanLine(y);

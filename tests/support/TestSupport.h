@@ -27,3 +27,6 @@ public:
 
 // Runs an action inside the next modal loop (the one exec() is about to start).
 void whenModal(std::function<void()> action);
+
+// Types text key by key as a player does, also characters beyond ASCII.
+void typeText(QWidget *widget, const QString &text);

@@ -1,0 +1,208 @@
+#include "app/UAdventMain.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "tests/support/TestSupport.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+// What the test windows saw and how they end.
+struct Script {
+    int result = TTaskForm::mrOk;
+    QString message;
+    QString seenCaption;
+    bool calendarWasMinimised = false;
+};
+Script script;
+TfrmAdventMain *calendar = nullptr;
+
+class ScriptedForm : public TTaskForm {
+public:
+    void FormShow() override {
+        TTaskForm::FormShow();
+        script.seenCaption = windowTitle();
+        script.calendarWasMinimised = calendar && calendar->isMinimized();
+        QTimer::singleShot(0, this, [this] {
+            if (script.result == mrCancel) {
+                close();
+                return;
+            }
+            ResultMessage = script.message;
+            setModalResult(script.result);
+        });
+    }
+};
+
+TTaskForm *createScripted() {
+    return new ScriptedForm;
+}
+
+TRaetselDefTable scriptedDefs() {
+    TRaetselDefTable defs = RaetselDefs();
+    for (TRaetselDef &def : defs)
+        def.FormClass = createScripted;
+    return defs;
+}
+
+bool hasMark(const platform::Canvas &picture, int gridPosition) {
+    const QPoint origin(570 + 120 * (gridPosition % 5), 250 + 90 * (gridPosition / 5));
+    for (int y = origin.y(); y < origin.y() + 25; ++y)
+        for (int x = origin.x(); x < origin.x() + 25; ++x)
+            if (picture.pixel(x, y) == QColor(0, 0, 255))
+                return true;
+    return false;
+}
+
+int gridPositionOf(const TfrmAdventMain &main, const QString &name) {
+    for (int i = 0; i < 24; ++i)
+        if (main.Raetsel[i].Name == name)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class CalendarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void doorTableIsInDayOrder() {
+        const QStringList expected{"Geschenke", "Fillomino",  "Marzipan",  "Lager",      "Test",
+                                   "Pyramiden", "Steine",     "Kalender",  "1024",       "Memory",
+                                   "Vogelhaus", "Schokolade", "Türme",     "Gitter",     "Kugel",
+                                   "Code",      "Springer",   "Sudoku 2D", "Licht",      "Buch",
+                                   "Diamanten", "Nachricht",  "Zahlen",    "Weihnachten"};
+        QStringList names;
+        for (const TRaetselDef &def : RaetselDefs())
+            names << def.Name;
+        QCOMPARE(names, expected);
+    }
+
+    void doorsAreShuffledByTheGenerator() {
+        platform::setRandomSeed(4711);
+        TfrmAdventMain main;
+        const QList<int> expected{19, 14, 20, 15, 18, 21, 9, 16, 6, 3,  7, 13,
+                                  22, 23, 4,  11, 12, 5,  0, 2,  8, 10, 1, 17};
+        for (int i = 0; i < 24; ++i) {
+            const TRaetsel &door = main.Raetsel[i];
+            QCOMPARE(door.Index, expected[i]);
+            QCOMPARE(door.Name, RaetselDefs()[door.Index].Name);
+            QCOMPARE(door.Button->text(), door.Name);
+            QCOMPARE(door.Button->property("Tag").toInt(), i);
+            QCOMPARE(door.Button->isEnabled(), RaetselDefs()[door.Index].FormClass != nullptr);
+        }
+    }
+
+    void twoStartsDiffer() {
+        platform::setRandomSeed(1);
+        TfrmAdventMain first;
+        platform::setRandomSeed(2);
+        TfrmAdventMain second;
+        bool differs = false;
+        for (int i = 0; i < 24; ++i)
+            differs |= first.Raetsel[i].Index != second.Raetsel[i].Index;
+        QVERIFY(differs);
+    }
+
+    void windowAndButtonsSitAtTheirPlaces() {
+        TfrmAdventMain main;
+        QCOMPARE(main.size(), QSize(1096, 685));
+        QCOMPARE(main.windowTitle(), QStringLiteral("Tarvo-Zerarevuvaviziz 2016"));
+        QCOMPARE(main.lbTitle->text(), QStringLiteral("Tarvo-Zerarevuvaviziz 2016"));
+        QCOMPARE(main.lbTitle->pos(), QPoint(464, 72));
+        QCOMPARE(main.lbTitle->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        for (int i = 0; i < 24; ++i)
+            QCOMPARE(main.Raetsel[i].Button->geometry(),
+                     QRect(472 + 120 * (i % 5), 250 + 90 * (i / 5), 98, 25));
+        QCOMPARE(main.Raetsel[23].Button->geometry().topLeft(), QPoint(832, 610));
+    }
+
+    void dayNumbersAreDrawnAboveTheButtons() {
+        TfrmAdventMain main;
+        const QImage background = platform::loadPicture("advent_background");
+        for (int i = 0; i < 24; ++i) {
+            // Black ink just above the button's centre, and the strip beside the number untouched.
+            const QPoint button = TfrmAdventMain::doorButtonPosition(i);
+            int ink = 0;
+            for (int y = button.y() - 40; y < button.y(); ++y)
+                for (int x = button.x() + 35; x < button.x() + 63; ++x)
+                    ink += qGray(main.Picture.image().pixel(x, y)) < 60 &&
+                           main.Picture.image().pixel(x, y) != background.pixel(x, y);
+            QVERIFY2(ink > 40, qPrintable(QString("door %1: %2 dark pixels").arg(i).arg(ink)));
+            for (int y = button.y() - 40; y < button.y(); ++y)
+                QCOMPARE(main.Picture.image().pixel(button.x() - 10, y),
+                         background.pixel(button.x() - 10, y));
+        }
+    }
+
+    void verdicts_data() {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("solved, default text")
+            << 1 << QString() << QStringList{"Die Lösung ist korrekt!"} << true;
+        QTest::newRow("solved, own text")
+            << 1 << "So teuer war das Buch!" << QStringList{"So teuer war das Buch!"} << true;
+        QTest::newRow("wrong, default text")
+            << 3 << QString() << QStringList{"Die Lösung ist leider falsch!"} << false;
+        QTest::newRow("wrong, own text") << 3 << "falsch!" << QStringList{"falsch!"} << false;
+        QTest::newRow("close box") << 2 << QString() << QStringList{} << false;
+    }
+    void verdicts() {
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, marked);
+        const TRaetselDefTable defs = scriptedDefs();
+        TfrmAdventMain main(defs);
+        main.show();
+        calendar = &main;
+        script = Script{result, message, {}, false};
+        const int door = gridPositionOf(main, "Buch");
+        QStringList messages;
+        bool markedBeforeMessage = false;
+        platform::setMessageHook([&](const QString &text) {
+            messages << text;
+            markedBeforeMessage = hasMark(main.Picture, door);
+        });
+        QTest::mouseClick(main.Raetsel[door].Button, Qt::LeftButton);
+        platform::setMessageHook({});
+        calendar = nullptr;
+
+        QCOMPARE(messages, shown);
+        QCOMPARE(hasMark(main.Picture, door), marked);
+        QCOMPARE(markedBeforeMessage, marked);
+        QCOMPARE(script.seenCaption, QStringLiteral("Tarvo-Zerarevuvaviziz 2016 - Buch - "));
+        QVERIFY(script.calendarWasMinimised);
+        QVERIFY(!main.isMinimized());
+        for (int i = 0; i < 24; ++i)
+            if (i != door)
+                QVERIFY(!hasMark(main.Picture, i));
+    }
+
+    void hiddenShortcutsDoNothing() {
+        TfrmAdventMain main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QImage before = main.Picture.image();
+        MessageRecorder recorder;
+        for (QAction *action : {main.ShowComLog, main.ResetIni, main.ProxySettings}) {
+            QSignalSpy triggered(action, &QAction::triggered);
+            const QKeyCombination keys = action->shortcut()[0];
+            QTest::keyClick(&main, keys.key(), keys.keyboardModifiers());
+            QCOMPARE(triggered.count(), 1);
+        }
+        QCOMPARE(main.ShowComLog->shortcut(), QKeySequence("Ctrl+Alt+D"));
+        QCOMPARE(main.ResetIni->shortcut(), QKeySequence("Ctrl+Alt+Z"));
+        QCOMPARE(main.ProxySettings->shortcut(), QKeySequence("Ctrl+Alt+P"));
+        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(main.Picture.image(), before);
+        QVERIFY(main.isVisible() && !main.isMinimized());
+    }
+};
+
+ADVENT_TEST_MAIN(CalendarTest)
+#include "tst_calendar.moc"

@@ -1,0 +1,105 @@
+#include "platform/Clock.h"
+#include "platform/Conversions.h"
+#include "platform/KeyState.h"
+#include "platform/Random.h"
+#include "tests/support/TestSupport.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomFollowsTheGenerator() {
+        platform::setRandomSeed(12345);
+        QList<int> drawn;
+        for (int i = 0; i < 6; ++i)
+            drawn << platform::random(100);
+        QCOMPARE(drawn, (QList<int>{38, 28, 7, 55, 63, 34}));
+        QCOMPARE(platform::randomSeed(), 1467157059u);
+    }
+
+    void randomRealFollowsTheGenerator() {
+        platform::setRandomSeed(12345);
+        QCOMPARE(platform::randomReal(), 0.3853505323641002);
+        QCOMPARE(platform::randomReal(), 0.2893544191028923);
+        QCOMPARE(platform::randomReal(), 0.07973503787070513);
+    }
+
+    void randomStaysInRange() {
+        platform::setRandomSeed(0xFFFFFFFFu);
+        for (int i = 0; i < 1000; ++i) {
+            const int value = platform::random(7);
+            QVERIFY(value >= 0 && value < 7);
+        }
+    }
+
+    void strToIntDef_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "6837" << 6837;
+        QTest::newRow("leading blanks") << "   6837" << 6837;
+        QTest::newRow("plus sign") << "+6837" << 6837;
+        QTest::newRow("leading zeros") << "0006837" << 6837;
+        QTest::newRow("dollar hex") << "$1AB5" << 6837;
+        QTest::newRow("0x hex") << "0x1AB5" << 6837;
+        QTest::newRow("lower-case hex") << "0x1ab5" << 6837;
+        QTest::newRow("negative") << "-42" << -42;
+        QTest::newRow("trailing blank") << "6837 " << 0;
+        QTest::newRow("inner blank") << "68 37" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("sign only") << "+" << 0;
+        QTest::newRow("prefix only") << "$" << 0;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("non-ASCII digits") << "٦٨٣٧" << 0;
+        QTest::newRow("largest") << "2147483647" << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << int(-2147483648LL);
+        QTest::newRow("overflow") << "2147483648" << 0;
+        QTest::newRow("very long") << QString(500, '9') << 0;
+        QTest::newRow("full hex") << "$FFFFFFFF" << -1;
+    }
+    void strToIntDef() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(platform::strToIntDef(text, 0), value);
+    }
+
+    void ansiIsLatin1() {
+        QCOMPARE(platform::toAnsi(QStringLiteral("Größe€")), QByteArray("Gr\xF6\xDF"
+                                                                        "e?"));
+        QCOMPARE(platform::upperCaseAscii(QStringLiteral("aäz")), QStringLiteral("AäZ"));
+    }
+
+    void clockCanBeSetAndAdvanced() {
+        platform::clock::setFixed(QDateTime(QDate(2016, 12, 1), QTime(10, 20, 30)));
+        QCOMPARE(platform::clock::now(), 42705.0 + (10 * 3600 + 20 * 60 + 30) / 86400.0);
+        const auto tick = platform::clock::tickCount();
+        platform::clock::advanceMs(90 * 1000);
+        QCOMPARE(platform::clock::tickCount() - tick, 90000);
+        QCOMPARE(platform::clock::formatTime(platform::clock::now()), QStringLiteral("10:22:00"));
+        QCOMPARE(platform::clock::toDateTime(platform::clock::now()),
+                 QDateTime(QDate(2016, 12, 1), QTime(10, 22, 0)));
+        platform::clock::useSystemClock();
+        QVERIFY(!platform::clock::isFixed());
+    }
+
+    void keyStateFollowsTheKeyboard() {
+        platform::resetKeyStates();
+        QWidget widget;
+        widget.show();
+        QTest::keyPress(&widget, Qt::Key_Left);
+        QVERIFY(platform::asyncKeyState(Qt::Key_Left).held);
+        QTest::keyRelease(&widget, Qt::Key_Left);
+        const platform::KeyState tapped = platform::asyncKeyState(Qt::Key_Left);
+        QVERIFY(!tapped.held);
+        QVERIFY(!tapped.pressedSinceLastAsked); // already reported by the query above
+        QTest::keyClick(&widget, Qt::Key_Up);
+        const platform::KeyState up = platform::asyncKeyState(Qt::Key_Up);
+        QVERIFY(!up.held);
+        QVERIFY(up.pressedSinceLastAsked);
+        QVERIFY(!platform::asyncKeyState(Qt::Key_Up).pressedSinceLastAsked);
+    }
+};
+
+ADVENT_TEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
