@@ -172,13 +172,24 @@ void drawTrunk(QPainter &painter) {
     painter.drawRect(QRectF(TreeX - 20, 555, 40, 62));
 }
 
+// Each layer casts a soft shadow on the layer below it, never on the sky beside the tree.
+void drawBoughShadow(QPainter &painter, const QPainterPath &bough, const QPainterPath &below) {
+    painter.save();
+    painter.setClipPath(below);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(2, 20, 10, 110));
+    painter.drawPath(bough.translated(0, 7));
+    painter.restore();
+}
+
 void drawBoughs(QPainter &painter, Random &random) {
+    QPainterPath below;
     for (const Layer &layer : Layers) {
         const QPainterPath bough =
             boughPath(layer.top, layer.bottom, layer.halfWidth, layer.scallops);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(2, 20, 10, 110));
-        painter.drawPath(bough.translated(0, 7));
+        if (!below.isEmpty())
+            drawBoughShadow(painter, bough, below);
+        below = bough;
         QRadialGradient green(QPointF(TreeX + layer.halfWidth * 0.3, layer.top + 40),
                               layer.halfWidth * 1.4);
         green.setColorAt(0, QColor(52, 140, 70));
@@ -202,9 +213,12 @@ void drawLightChain(QPainter &painter, const Layer &layer, Random &random) {
         layer.halfWidth * (0.25 + 0.75 * (y - layer.top) / (layer.bottom - layer.top)) * 0.92;
     QPainterPath wire(QPointF(TreeX - reach, y - 14));
     wire.quadTo(TreeX, y + 22, TreeX + reach, y - 14);
+    painter.save();
+    painter.setClipPath(boughPath(layer.top, layer.bottom, layer.halfWidth, layer.scallops));
     painter.setPen(QPen(QColor(20, 30, 20, 180), 1.2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(wire);
+    painter.restore();
     const std::array<QColor, 4> colours = {QColor(255, 214, 110), QColor(255, 170, 80),
                                            QColor(255, 240, 180), QColor(255, 120, 90)};
     const int count = int(reach / 18);
