@@ -1,5 +1,6 @@
 #include "riddles/RiddleParts.h"
 
+#include <QTextDocument>
 #include <algorithm>
 
 namespace riddle {
@@ -11,6 +12,8 @@ QPlainTextEdit *addMemo(QWidget *parent, const QRect &geometry, const QStringLis
     memo->setPlainText(lines.join('\n'));
     memo->setReadOnly(readOnly);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The classic memo's narrow inner margin: the task lines were set to fit it.
+    memo->document()->setDocumentMargin(2);
     if (border == Border::None)
         memo->setFrameShape(QFrame::NoFrame);
     return memo;
