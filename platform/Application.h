@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/ProgramFonts.h"
+
 #include <QApplication>
 
 // The application object: the classic light palette, the font substitutions, Qt's German
 // texts, the key-state filter, and the toolkit's error box for exceptions that leave a handler.
 namespace platform {
 
-class Application : public QApplication {
+// ProgramFonts comes first so that the fonts are narrowed before Qt looks at any.
+class Application : private ProgramFonts, public QApplication {
 public:
     Application(int &argc, char **argv);
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6opengl6-dev
-  libjpeg-dev libgif-dev zlib1g-dev libsimpleini-dev libgl-dev
+  libjpeg-dev libgif-dev zlib1g-dev libsimpleini-dev libgl-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji fonts-noto-core
   xvfb xauth imagemagick ccache
 )

@@ -1,0 +1,13 @@
+#pragma once
+
+// Narrows the fonts the program sees to the families it draws with (DejaVu and Liberation).
+// Matching a font against every font of the system costs more than the whole rest of the
+// start-up; with the program's own few the calendar shows in a fraction of the time. Where
+// those fonts are missing, the system's full set stays in use.
+namespace platform {
+
+struct ProgramFonts {
+    ProgramFonts();
+};
+
+} // namespace platform
