@@ -312,11 +312,7 @@ QFont Canvas::font() const {
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-    const RoundedBox box = boxOf(x1, y1, x2, y2, 0, 0);
-    if (brushStyle_ == BrushStyle::Solid)
-        fillBox(image_, box, rgbOf(brushColor_));
-    if (penStyle_ == PenStyle::Solid)
-        outlineBox(image_, box, penWidth_, rgbOf(penColor_));
+    roundRect(x1, y1, x2, y2, 0, 0);
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {

@@ -90,6 +90,8 @@ public:
     void lineTo(int x, int y);
     QPoint penPosition() const { return penPos_; }
 
+    // (x, y) is the top-left corner of the text cell, textWidth x textHeight; the baseline lies
+    // the font's ascent below it.
     void textOut(int x, int y, const QString &text);
     int textWidth(const QString &text) const;
     int textHeight(const QString &text) const;
