@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <exception>
@@ -34,6 +35,25 @@ QPalette classicPalette() {
     return pal;
 }
 
+// Fusion, without the theme's icons on dialog buttons: a message box shows a plain "OK".
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QFont defaultFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
 void loadGermanTexts(QApplication &app) {
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -58,7 +78,8 @@ void installFontSubstitutions() {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     installFontSubstitutions();
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new ClassicStyle);
+    setFont(defaultFont());
     setPalette(classicPalette());
     loadGermanTexts(*this);
     installKeyStateFilter(this);

@@ -12,6 +12,8 @@ QPlainTextEdit *addMemo(QWidget *parent, const QRect &geometry, const QStringLis
     memo->setPlainText(lines.join('\n'));
     memo->setReadOnly(readOnly);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The classic memo's narrow inner margin: the task lines were set to fit it.
     memo->document()->setDocumentMargin(2);
     if (border == Border::None)
