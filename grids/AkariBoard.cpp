@@ -114,7 +114,7 @@ QImage AkariBoard::transparentLamp(const QImage &picture) {
     for (int y = 0; y < lamp.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(lamp.scanLine(y));
         for (int x = 0; x < lamp.width(); ++x)
-            if ((line[x] & RGB_MASK) == (qRgb(255, 255, 255) & RGB_MASK))
+            if ((line[x] & RGB_MASK) == RGB_MASK) // white
                 line[x] = qRgba(0, 0, 0, 0);
     }
     return lamp;

@@ -1,11 +1,11 @@
 #include "grids/U_Akari.h"
 
+#include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -46,17 +46,6 @@ const QStringList MemoText = {
     QStringLiteral(" "),
 };
 
-QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &color) {
-    auto *panel = new QFrame(parent);
-    panel->setGeometry(geometry);
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, color);
-    panel->setPalette(palette);
-    return panel;
-}
-
 QFont namedFont(const QString &name, int pixelSize) {
     QFont font(name);
     font.setPixelSize(pixelSize);
@@ -70,25 +59,15 @@ TfrmAkari::TfrmAkari() {
     setClientSize(780, 564);
     setFont(namedFont(QStringLiteral("MS Sans Serif"), 11));
 
-    const QColor panelGrey(240, 240, 240);
-    Panel3 = addPanel(this, {0, 0, 780, 564}, Qt::white);
-    Panel2 = addPanel(Panel3, {0, 0, 780, 564}, Qt::white);
-    Panel1 = addPanel(Panel2, {0, 0, 193, 564}, panelGrey);
+    Panel3 = grids::addPanel(this, {0, 0, 780, 564}, Qt::white);
+    Panel2 = grids::addPanel(Panel3, {0, 0, 780, 564}, Qt::white);
+    Panel1 = grids::addPanel(Panel2, {0, 0, 193, 564}, grids::sidePanelColor);
     Panel1->setFont(namedFont(QStringLiteral("Verdana"), 13));
 
-    Button1 = new QPushButton(QStringLiteral("Zurücksetzen"), Panel1);
-    Button1->setGeometry(40, 28, 113, 25);
+    Button1 = grids::addButton(Panel1, {40, 28, 113, 25}, QStringLiteral("Zurücksetzen"));
 
-    Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setGeometry(8, 72, 177, 385);
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1 = grids::addRulesMemo(Panel1, {8, 72, 177, 385}, MemoText, true);
     Memo1->setFont(namedFont(QStringLiteral("Verdana"), 12));
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, panelGrey);
-    Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(MemoText.join(QLatin1Char('\n')));
 
     LampPicture = grids::AkariBoard::transparentLamp(platform::loadPicture("akari_lamp"));
     Image1 = new QLabel(Panel1);
@@ -96,9 +75,7 @@ TfrmAkari::TfrmAkari() {
     Image1->setGeometry(104, 544, LampPicture.width(), LampPicture.height());
     Image1->hide();
 
-    ListBox1 = new QListWidget(Panel1);
-    ListBox1->hide();
-    grids::fillCatalogueList(*ListBox1, QStringLiteral("akari"));
+    ListBox1 = grids::addCatalogueList(Panel1, {24, 520, 121, 97}, QStringLiteral("akari"));
 
     Paintbox1 = new platform::PaintBox(Panel2);
     Paintbox1->setGeometry(193, 0, 587, 564);
@@ -121,7 +98,7 @@ void TfrmAkari::Button1Click() {
     if (Busy)
         return;
     Busy = true;
-    // The puzzle is read straight from the list box's lines.
+    // The puzzle lines are the list box's items.
     Board.setUp(grids::catalogueCopy(*ListBox1), grids::drawSymmetry());
     Busy = false;
     Paintbox1Paint();

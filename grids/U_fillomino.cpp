@@ -1,13 +1,12 @@
 #include "grids/U_fillomino.h"
 
+#include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -47,17 +46,6 @@ const QStringList RulesText = {
     QStringLiteral(" "),
 };
 
-QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &color) {
-    auto *panel = new QFrame(parent);
-    panel->setGeometry(geometry);
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, color);
-    panel->setPalette(palette);
-    return panel;
-}
-
 QFont verdana(int pixelSize, bool bold) {
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(pixelSize);
@@ -72,33 +60,20 @@ Tfrmfillo::Tfrmfillo() {
     setClientSize(702, 500);
     setFont(verdana(12, false));
 
-    const QColor panelGrey(240, 240, 240);
-    Panel3 = addPanel(this, {0, 0, 702, 500}, Qt::white);
-    Panel2 = addPanel(Panel3, {0, 0, 702, 500}, Qt::white);
-    Panel1 = addPanel(Panel2, {0, 0, 193, 500}, panelGrey);
+    Panel3 = grids::addPanel(this, {0, 0, 702, 500}, Qt::white);
+    Panel2 = grids::addPanel(Panel3, {0, 0, 702, 500}, Qt::white);
+    Panel1 = grids::addPanel(Panel2, {0, 0, 193, 500}, grids::sidePanelColor);
 
-    Button1 = new QPushButton(QStringLiteral("Neues Spiel"), Panel1);
-    Button1->setGeometry(40, 20, 113, 25);
+    Button1 = grids::addButton(Panel1, {40, 20, 113, 25}, QStringLiteral("Neues Spiel"));
 
     Label1 = new QLabel(QStringLiteral("00:00:00"), Panel1);
     Label1->setFont(verdana(13, true));
     Label1->move(64, 54);
     Label1->adjustSize();
 
-    Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setGeometry(8, 80, 177, 377);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, panelGrey);
-    Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(RulesText.join(QLatin1Char('\n')));
-
+    Memo1 = grids::addRulesMemo(Panel1, {8, 80, 177, 377}, RulesText, false);
     // The catalogue's list box lies below the panel's visible part and is never seen.
-    ListBox1 = new QListWidget(Panel1);
-    ListBox1->setGeometry(24, 536, 121, 97);
-    ListBox1->hide();
-    grids::fillCatalogueList(*ListBox1, QStringLiteral("fillomino"));
+    ListBox1 = grids::addCatalogueList(Panel1, {24, 536, 121, 97}, QStringLiteral("fillomino"));
 
     u5pb1 = new platform::PaintBox(Panel2);
     u5pb1->setGeometry(193, 0, 509, 500);

@@ -347,8 +347,10 @@ private slots:
         QCOMPARE(form.result(), int(TTaskForm::mrOk));
         QCOMPARE(form.ResultMessage, QStringLiteral("Gratulation! Das Puzzle wurde gelöst!"));
         QVERIFY(!form.Timer1->isActive());
+        // A later paint sets no second verdict and leaves the clock stopped.
         form.u5pb1Paint();
         QCOMPARE(finished.count(), 1);
+        QVERIFY(!form.Timer1->isActive());
     }
 
     void clockShowsElapsedTime() {
