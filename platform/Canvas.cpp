@@ -393,6 +393,11 @@ void Canvas::draw(int x, int y, const QImage &bitmap, CopyMode mode) {
     for (int row = area.top(); row <= area.bottom(); ++row) {
         const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y)) - x;
         auto *to = reinterpret_cast<QRgb *>(image_.scanLine(row));
+        if (mode == CopyMode::Copy) {
+            // Tiles are copied many times a frame: a plain row copy.
+            std::copy(from + area.left(), from + area.right() + 1, to + area.left());
+            continue;
+        }
         for (int column = area.left(); column <= area.right(); ++column)
             to[column] = combine(mode, to[column], from[column]) | opaqueAlpha;
     }
