@@ -1,6 +1,14 @@
 #include "app/UAdventMain.h"
 
 #include "common/AppTitle.h"
+#include "grids/U_Akari.h"
+#include "grids/U_Sudoku2D.h"
+#include "grids/U_Zgitter.h"
+#include "grids/U_fillomino.h"
+#include "movers/U_Digger.h"
+#include "movers/U_Sokoban.h"
+#include "movers/U_Vexed.h"
+#include "movers/U_Vier.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -26,10 +34,10 @@ constexpr int buttonWidth = 98;
 
 const TRaetselDefTable &RaetselDefs() {
     static const TRaetselDefTable defs{{
-        {QStringLiteral("Geschenke"), nullptr},
-        {QStringLiteral("Fillomino"), nullptr},
+        {QStringLiteral("Geschenke"), create<TfrmVexed>},
+        {QStringLiteral("Fillomino"), create<Tfrmfillo>},
         {QStringLiteral("Marzipan"), nullptr},
-        {QStringLiteral("Lager"), nullptr},
+        {QStringLiteral("Lager"), create<TfrmSokoban>},
         {QStringLiteral("Test"), create<TfrmWichtelTest>},
         {QStringLiteral("Pyramiden"), nullptr},
         {QStringLiteral("Steine"), nullptr},
@@ -39,14 +47,14 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Vogelhaus"), nullptr},
         {QStringLiteral("Schokolade"), nullptr},
         {QStringLiteral("Türme"), nullptr},
-        {QStringLiteral("Gitter"), nullptr},
-        {QStringLiteral("Kugel"), nullptr},
+        {QStringLiteral("Gitter"), create<TfrmZgitter>},
+        {QStringLiteral("Kugel"), create<TfrmVier>},
         {QStringLiteral("Code"), nullptr},
         {QStringLiteral("Springer"), nullptr},
-        {QStringLiteral("Sudoku 2D"), nullptr},
-        {QStringLiteral("Licht"), nullptr},
+        {QStringLiteral("Sudoku 2D"), create<Tfrmsudoku2>},
+        {QStringLiteral("Licht"), create<TfrmAkari>},
         {QStringLiteral("Buch"), create<TfrmWege>},
-        {QStringLiteral("Diamanten"), nullptr},
+        {QStringLiteral("Diamanten"), create<TfrmDigger>},
         {QStringLiteral("Nachricht"), create<TfrmKrypto>},
         {QStringLiteral("Zahlen"), nullptr},
         {QStringLiteral("Weihnachten"), nullptr},

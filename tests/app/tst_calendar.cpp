@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -75,9 +76,31 @@ private slots:
                                    "Code",      "Springer",   "Sudoku 2D", "Licht",      "Buch",
                                    "Diamanten", "Nachricht",  "Zahlen",    "Weihnachten"};
         QStringList names;
-        for (const TRaetselDef &def : RaetselDefs())
+        QStringList built;
+        for (const TRaetselDef &def : RaetselDefs()) {
             names << def.Name;
+            if (def.FormClass)
+                built << def.Name;
+        }
         QCOMPARE(names, expected);
+        QCOMPARE(built,
+                 (QStringList{"Geschenke", "Fillomino", "Lager", "Test", "Kalender", "Gitter",
+                              "Kugel", "Sudoku 2D", "Licht", "Buch", "Diamanten", "Nachricht"}));
+    }
+
+    void everyBuiltDoorOpensItsWindow() {
+        // Each window is created as the calendar creates it, shown, and closed by its close box.
+        for (const TRaetselDef &def : RaetselDefs()) {
+            if (!def.FormClass)
+                continue;
+            const std::unique_ptr<TTaskForm> form(def.FormClass());
+            form->TaskName = def.Name;
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            QCOMPARE(form->windowTitle(), "Tarvo-Zerarevuvaviziz 2016 - " + def.Name + " - ");
+            form->close();
+            QCOMPARE(form->result(), int(TTaskForm::mrCancel));
+        }
     }
 
     void doorsAreShuffledByTheGenerator() {
