@@ -2,6 +2,8 @@
 
 #include "platform/Resources.h"
 
+#include <QTextDocument>
+
 namespace {
 
 const QColor PanelGrey(240, 240, 240);
@@ -72,6 +74,10 @@ void TfrmSokoban::buildPanels() {
     Memo1->setGeometry(8, 80, 177, 265);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
+    // The classic memo: a narrow inner margin and no scroll bars; the task lines were set to fit.
+    Memo1->document()->setDocumentMargin(2);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, PanelGrey);
     Memo1->setPalette(memoPalette);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QTextDocument>
 
 namespace {
 
@@ -88,6 +89,10 @@ void TfrmVexed::buildPanel() {
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setGeometry(8, 78, 177, 377);
     Memo1->setFrameShape(QFrame::NoFrame);
+    // The classic memo: a narrow inner margin and no scroll bars; the task lines were set to fit.
+    Memo1->document()->setDocumentMargin(2);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::ClickFocus);
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, PanelGrey);
@@ -119,13 +124,13 @@ void TfrmVexed::Pbox1Paint() {
 
 void TfrmVexed::Pbox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     if (!animating_)
-        Game->press(geometry().cellAt(x, y));
+        Game->press(storeGeometry().cellAt(x, y));
 }
 
 void TfrmVexed::Pbox1MouseMove(Qt::KeyboardModifiers, int x, int y) {
     if (animating_ || !Game->Dragging)
         return;
-    const QPoint cell = geometry().cellAt(x, y);
+    const QPoint cell = storeGeometry().cellAt(x, y);
     runRules(
         [cell](VexedGame &game, const VexedAnimator &animate) { return game.drag(cell, animate); });
 }
@@ -138,7 +143,7 @@ void TfrmVexed::Pbox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int 
     }
     if (!Game->Dragging)
         return;
-    const QPoint cell = geometry().cellAt(x, y);
+    const QPoint cell = storeGeometry().cellAt(x, y);
     runRules([cell](VexedGame &game, const VexedAnimator &animate) {
         return game.release(cell, animate);
     });
@@ -183,7 +188,7 @@ bool TfrmVexed::showStep(const QPointer<TfrmVexed> &form, const VexedStep &step)
 
 bool TfrmVexed::showVanishing(const QPointer<TfrmVexed> &form, const VexedStep &step) {
     // Growing white squares over the gift, drawn over what the screen shows.
-    const QPoint centre = form->geometry().cellCentre(step.col, step.row);
+    const QPoint centre = form->storeGeometry().cellCentre(step.col, step.row);
     platform::Canvas screen(form->Pbox1->shown());
     screen.setPenStyle(platform::PenStyle::Solid);
     screen.setPenColor(Qt::black);

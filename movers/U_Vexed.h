@@ -37,7 +37,7 @@ public:
     QImage Wall;
     platform::Canvas OffScreen{PaintWidth, PaintHeight};
 
-    VexedGeometry geometry() const { return {PaintWidth, PaintHeight}; }
+    VexedGeometry storeGeometry() const { return {PaintWidth, PaintHeight}; }
     bool animating() const { return animating_; }
 
     void FormShow() override;

@@ -2,6 +2,8 @@
 
 #include "platform/Resources.h"
 
+#include <QTextDocument>
+
 namespace {
 
 const QColor PanelGrey(240, 240, 240);
@@ -79,6 +81,10 @@ void TfrmVier::buildPanels() {
     Memo1->setFont(verdana(12));
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
+    // The classic memo: a narrow inner margin and no scroll bars; the task lines were set to fit.
+    Memo1->document()->setDocumentMargin(2);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::ClickFocus);
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, PanelGrey);

@@ -217,9 +217,9 @@ void TestVexed::windowSolvedByMouse() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const GiftMove &move : Solution) {
         QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
-        const QPoint target = form.geometry().cellCentre(move.toCol, 1);
+        const QPoint target = form.storeGeometry().cellCentre(move.toCol, 1);
         QTest::mousePress(form.Pbox1, Qt::LeftButton, {},
-                          form.geometry().cellCentre(move.from.x(), move.from.y()));
+                          form.storeGeometry().cellCentre(move.from.x(), move.from.y()));
         QVERIFY(form.Game->Dragging);
         QTest::mouseMove(form.Pbox1, target);
         QCOMPARE(form.Game->SelCol, move.toCol);
@@ -240,19 +240,19 @@ void TestVexed::windowIgnoresInputDuringAnimation() {
     bool sawAnimation = false;
     QTimer::singleShot(0, &form, [&] {
         sawAnimation = form.animating();
-        const QPoint b = form.geometry().cellCentre(4, 6);
+        const QPoint b = form.storeGeometry().cellCentre(4, 6);
         QTest::mousePress(form.Pbox1, Qt::LeftButton, {}, b);
-        QTest::mouseMove(form.Pbox1, form.geometry().cellCentre(6, 1));
+        QTest::mouseMove(form.Pbox1, form.storeGeometry().cellCentre(6, 1));
         QTest::mouseClick(form.btnZurueck, Qt::LeftButton);
     });
-    const QPoint c = form.geometry().cellCentre(4, 7);
+    const QPoint c = form.storeGeometry().cellCentre(4, 7);
     QTest::mouseClick(form.Pbox1, Qt::LeftButton, {}, c);
     QVERIFY(sawAnimation);
     QVERIFY(!form.animating());
     QCOMPARE(storeRows(*form.Game), FallingResult);
     QVERIFY(!form.Game->Dragging);
     // The picture shows the settled store: the teleported cells are white again.
-    const QPoint gone = form.geometry().cellCentre(4, 5);
+    const QPoint gone = form.storeGeometry().cellCentre(4, 5);
     QCOMPARE(form.Pbox1->shown().pixelColor(gone), QColor(Qt::white));
     QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
 }
@@ -265,10 +265,10 @@ void TestVexed::windowKeepsAReleaseDuringAnimation() {
     form.Game->load({"xxxxxxxxxx", "x        x", "x        x", "x        x", "x a      x",
                      "x b      x", "x c      x", "xxxxxxxxxx"});
     form.Pbox1Paint();
-    const QPoint target = form.geometry().cellCentre(4, 1);
+    const QPoint target = form.storeGeometry().cellCentre(4, 1);
     QTimer::singleShot(0, &form,
                        [&] { QTest::mouseRelease(form.Pbox1, Qt::LeftButton, {}, target); });
-    QTest::mousePress(form.Pbox1, Qt::LeftButton, {}, form.geometry().cellCentre(3, 6));
+    QTest::mousePress(form.Pbox1, Qt::LeftButton, {}, form.storeGeometry().cellCentre(3, 6));
     QTest::mouseMove(form.Pbox1, target);
     QVERIFY(!form.Game->Dragging);
     QCOMPARE(storeRows(*form.Game).mid(4, 3),
@@ -295,8 +295,10 @@ void TestVexed::windowClosedDuringAnimation() {
         else
             form->close();
     });
-    form->Pbox1MouseDown(Qt::LeftButton, {}, 71 + 64 * 3 + 32, 57 + 64 * 6 + 32);
-    form->Pbox1MouseUp(Qt::LeftButton, {}, 71 + 64 * 3 + 32, 57 + 64 * 6 + 32);
+    // Straight to the handlers: a destroyed window cannot take the rest of a simulated click.
+    const QPoint c = form->storeGeometry().cellCentre(4, 7);
+    form->Pbox1MouseDown(Qt::LeftButton, {}, c.x(), c.y());
+    form->Pbox1MouseUp(Qt::LeftButton, {}, c.x(), c.y());
     // The animation stopped at its first frame: the "a" fell one row and no further.
     QCOMPARE(storeRows(*game)[2], QStringLiteral("x a      x"));
     QCOMPARE(storeRows(*game)[1], QStringLiteral("x        x"));
