@@ -50,7 +50,7 @@ public:
 
     Map Board;
     Map Targets;
-    std::array<Map, UndoDepth> UndoStack; // [0] the most recent snapshot
+    std::array<Map, UndoDepth> UndoStack{}; // [0] the most recent snapshot
     int UndoCount = 0;
     bool Playing = false;
     int PlayerRow = 0; // 0 while the board holds no elf

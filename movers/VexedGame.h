@@ -63,8 +63,8 @@ public:
 
     void paint(platform::Canvas &canvas, const QImage &wall) const;
 
-    char Board[ColCount][RowCount];
-    unsigned char Marks[ColCount][RowCount];
+    char Board[ColCount][RowCount] = {};
+    unsigned char Marks[ColCount][RowCount] = {};
     int SelCol = 0;
     int SelRow = 0;
     bool Dragging = false;
