@@ -126,6 +126,8 @@ void AkariBoard::paint(platform::Canvas &canvas, const BoardGeometry &geometry,
     for (int x = 1; x <= GridSize; ++x)
         for (int y = 1; y <= GridSize; ++y)
             paintCell(canvas, geometry, x, y);
+    // Lamps go on top once all cells are drawn, so on a small board a neighbour's fill never
+    // cuts into a lamp picture.
     QPainter lamps(&canvas.image());
     for (int x = 1; x <= GridSize; ++x) {
         for (int y = 1; y <= GridSize; ++y) {

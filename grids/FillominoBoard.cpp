@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace grids {

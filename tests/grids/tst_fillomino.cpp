@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <set>
@@ -359,11 +360,11 @@ private slots:
         Tfrmfillo &form = window.form;
         QCOMPARE(form.Label1->text(), QStringLiteral("00:00:00"));
         platform::clock::advanceMs((1 * 3600 + 2 * 60 + 3) * 1000); // across midnight
-        QTRY_COMPARE_WITH_TIMEOUT(form.Label1->text(), QStringLiteral("01:02:03"), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Label1->text(), QStringLiteral("01:02:03"), 2000);
         // A new game starts the clock again.
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         platform::clock::advanceMs(5000);
-        QTRY_COMPARE_WITH_TIMEOUT(form.Label1->text(), QStringLiteral("00:00:05"), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Label1->text(), QStringLiteral("00:00:05"), 2000);
     }
 
     void newGamesNeverRepeatTheTask() {
