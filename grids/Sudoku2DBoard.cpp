@@ -68,7 +68,8 @@ void Sudoku2DBoard::permuteDigits() {
     }
     for (int x = 1; x <= GridSize; ++x)
         for (int y = 1; y <= GridSize; ++y)
-            Solution[x][y] = perm[Solution[x][y]];
+            if (Solution[x][y] >= 1 && Solution[x][y] <= GridSize)
+                Solution[x][y] = perm[Solution[x][y]];
 }
 
 BoardGeometry Sudoku2DBoard::geometryFor(int width, int height) const {
