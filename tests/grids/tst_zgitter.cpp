@@ -173,6 +173,7 @@ private slots:
     // ---- the window ------------------------------------------------------------------------
 
     void windowDealsAndPaintsTheBoard() {
+        platform::clock::setFixed(QDateTime(QDate(2016, 12, 6), QTime(18, 0, 0)));
         TfrmZgitter form;
         open(form, 4);
         QCOMPARE(form.size(), QSize(1091, 476));
