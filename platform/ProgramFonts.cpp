@@ -12,6 +12,7 @@ const char *const programFontConfig = R"(<?xml version="1.0"?>
   <dir>/usr/share/fonts/truetype/liberation2</dir>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
 </fontconfig>
 )";
 
