@@ -18,6 +18,7 @@
 #include "riddles/U_WichtelTest.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <memory>
 
@@ -167,11 +168,12 @@ void TfrmAdventMain::RaetselButtonHandler(QObject *Sender) {
     if (!door.FormClass)
         return;
     showMinimized();
+    // However the door ends, also by an error raised in the puzzle, the calendar comes back.
+    const auto restore = qScopeGuard([this] { showNormal(); });
     const std::unique_ptr<TTaskForm> form(door.FormClass());
     form->TaskName = door.Name;
     form->TaskSubtitle = QString();
     announceVerdict(*form, form->exec(), gridPosition);
-    showNormal();
 }
 
 void TfrmAdventMain::announceVerdict(TTaskForm &form, int result, int gridPosition) {

@@ -206,6 +206,19 @@ private slots:
                 QVERIFY(!hasMark(main.Picture, i));
     }
 
+    void aPuzzleThatFailsToLoadShowsTheErrorAndRestoresTheCalendar() {
+        TRaetselDefTable defs = RaetselDefs();
+        for (TRaetselDef &def : defs)
+            def.FormClass = []() -> TTaskForm * { throw platform::ResourceNotFound("fehlt"); };
+        TfrmAdventMain main(defs);
+        main.show();
+        MessageRecorder recorder;
+        QTest::mouseClick(main.Raetsel[0].Button, Qt::LeftButton);
+        QCOMPARE(recorder.messages, QStringList{"Ressource fehlt wurde nicht gefunden"});
+        QVERIFY(!main.isMinimized());
+        QVERIFY(!hasMark(main.Picture, 0));
+    }
+
     void hiddenShortcutsDoNothing() {
         TfrmAdventMain main;
         main.show();
