@@ -1,47 +1,20 @@
 #include "grids/GridWidgets.h"
 
+#include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 
-#include <QFrame>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace grids {
 
-QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &color) {
-    auto *panel = new QFrame(parent);
-    panel->setGeometry(geometry);
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, color);
-    panel->setPalette(pal);
-    return panel;
-}
-
 QPlainTextEdit *addRulesMemo(QWidget *parent, const QRect &geometry, const QStringList &lines,
                              bool readOnly) {
-    auto *memo = new QPlainTextEdit(parent);
-    memo->setGeometry(geometry);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setFocusPolicy(Qt::ClickFocus);
-    memo->setReadOnly(readOnly);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->document()->setDocumentMargin(0);
-    QPalette pal = memo->palette();
-    pal.setColor(QPalette::Base, sidePanelColor);
-    memo->setPalette(pal);
-    memo->setPlainText(lines.join('\n'));
-    return memo;
-}
-
-QPushButton *addButton(QWidget *parent, const QRect &geometry, const QString &caption) {
-    auto *button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
+    // The rules run to the panel's edges: no inner margin.
+    return parts::addMemo(parent, geometry, lines,
+                          {.readOnly = readOnly,
+                           .tabStop = false,
+                           .background = parts::SidePanelGrey,
+                           .documentMargin = 0});
 }
 
 QListWidget *addCatalogueList(QWidget *parent, const QRect &geometry, const QString &resourceName) {

@@ -1,5 +1,6 @@
 #include "grids/U_Akari.h"
 
+#include "common/WindowParts.h"
 #include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
@@ -46,28 +47,23 @@ const QStringList MemoText = {
     QStringLiteral(" "),
 };
 
-QFont namedFont(const QString &name, int pixelSize) {
-    QFont font(name);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 } // namespace
 
 TfrmAkari::TfrmAkari() {
     setObjectName(QStringLiteral("frmAkari"));
     setClientSize(780, 564);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(parts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    Panel3 = grids::addPanel(this, {0, 0, 780, 564}, Qt::white);
-    Panel2 = grids::addPanel(Panel3, {0, 0, 780, 564}, Qt::white);
-    Panel1 = grids::addPanel(Panel2, {0, 0, 193, 564}, grids::sidePanelColor);
-    Panel1->setFont(namedFont(QStringLiteral("Verdana"), 13));
+    Panel3 = parts::addPanel(this, {0, 0, 780, 564}, Qt::white);
+    Panel2 = parts::addPanel(Panel3, {0, 0, 780, 564}, Qt::white);
+    Panel1 = parts::addPanel(Panel2, {0, 0, 193, 564}, parts::SidePanelGrey);
+    Panel1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13));
 
-    Button1 = grids::addButton(Panel1, {40, 28, 113, 25}, QStringLiteral("Zurücksetzen"));
+    Button1 = parts::addButton(Panel1, {40, 28, 113, 25}, QStringLiteral("Zurücksetzen"),
+                               parts::EnterPresses::Never);
 
     Memo1 = grids::addRulesMemo(Panel1, {8, 72, 177, 385}, MemoText, true);
-    Memo1->setFont(namedFont(QStringLiteral("Verdana"), 12));
+    Memo1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
     LampPicture = grids::AkariBoard::transparentLamp(platform::loadPicture("akari_lamp"));
     Image1 = new QLabel(Panel1);

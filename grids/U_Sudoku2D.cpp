@@ -1,5 +1,6 @@
 #include "grids/U_Sudoku2D.h"
 
+#include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 #include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
@@ -39,25 +40,18 @@ const QStringList rulesText = {
     QStringLiteral("der Wert einzutragen."),
 };
 
-QFont verdana(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 Tfrmsudoku2::Tfrmsudoku2() {
     setObjectName(QStringLiteral("frmsudoku2"));
     setClientSize(ClientWidth, ClientHeight);
-    setFont(verdana(12));
+    setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, grids::sidePanelColor);
+    pal.setColor(QPalette::Window, parts::SidePanelGrey);
     setPalette(pal);
 
-    P9 = grids::addPanel(this, rect(), Qt::white);
-    sudo2 = grids::addPanel(P9, P9->rect(), Qt::white);
+    P9 = parts::addPanel(this, rect(), Qt::white);
+    sudo2 = parts::addPanel(P9, P9->rect(), Qt::white);
     buildSidePanel();
     u2pb1 = new platform::PaintBox(sudo2);
     u2pb1->setGeometry(SidePanelWidth, 0, ClientWidth - SidePanelWidth, ClientHeight);
@@ -80,8 +74,9 @@ Tfrmsudoku2::Tfrmsudoku2() {
 }
 
 void Tfrmsudoku2::buildSidePanel() {
-    P10 = grids::addPanel(sudo2, QRect(0, 0, SidePanelWidth, ClientHeight), grids::sidePanelColor);
-    u2D2 = grids::addButton(P10, QRect(40, 28, 113, 25), QStringLiteral("Neues Spiel"));
+    P10 = parts::addPanel(sudo2, QRect(0, 0, SidePanelWidth, ClientHeight), parts::SidePanelGrey);
+    u2D2 = parts::addButton(P10, QRect(40, 28, 113, 25), QStringLiteral("Neues Spiel"),
+                            parts::EnterPresses::Never);
     M1 = grids::addRulesMemo(P10, QRect(8, 72, 193, 193), rulesText, false);
     u2CB2 = new QCheckBox(QStringLiteral("mögliche Werte"), P10);
     u2CB2->setGeometry(32, 254, 129, 17);
@@ -101,11 +96,11 @@ void Tfrmsudoku2::buildEntryPanel() {
     P4->setPalette(pal);
     P4->hide();
 
-    Edit1 = new QLineEdit(P4);
-    Edit1->setGeometry(8, 10, 81, 22);
-    Edit1->setFont(verdana(12));
-    D4 = grids::addButton(P4, QRect(96, 8, 32, 25), QStringLiteral("\u21B5"));
-    D4->setFont(verdana(16, true));
+    Edit1 = parts::addEdit(P4, QRect(8, 10, 81, 22));
+    Edit1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
+    D4 = parts::addButton(P4, QRect(96, 8, 32, 25), QStringLiteral("\u21B5"),
+                          parts::EnterPresses::Never);
+    D4->setFont(parts::pixelFont(QStringLiteral("Verdana"), 16, true));
 }
 
 void Tfrmsudoku2::FormCreate() {

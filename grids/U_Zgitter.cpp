@@ -1,5 +1,6 @@
 #include "grids/U_Zgitter.h"
 
+#include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 #include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
@@ -47,25 +48,18 @@ const QStringList rulesText = {
     QStringLiteral("erscheint."),
 };
 
-QFont verdana(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 TfrmZgitter::TfrmZgitter() {
     setObjectName(QStringLiteral("frmZgitter"));
     setClientSize(ClientWidth, ClientHeight);
-    setFont(verdana(12));
+    setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, grids::sidePanelColor);
+    pal.setColor(QPalette::Window, parts::SidePanelGrey);
     setPalette(pal);
 
-    Panel2 = grids::addPanel(this, rect(), Qt::white);
-    Panel3 = grids::addPanel(Panel2, Panel2->rect(), Qt::white);
+    Panel2 = parts::addPanel(this, rect(), Qt::white);
+    Panel3 = parts::addPanel(Panel2, Panel2->rect(), Qt::white);
     buildSidePanel();
     Paintbox1 = new platform::PaintBox(Panel3);
     Paintbox1->setGeometry(SidePanelWidth, 0, ClientWidth - SidePanelWidth, ClientHeight);
@@ -82,10 +76,11 @@ TfrmZgitter::TfrmZgitter() {
 
 void TfrmZgitter::buildSidePanel() {
     Panel1 =
-        grids::addPanel(Panel3, QRect(0, 0, SidePanelWidth, ClientHeight), grids::sidePanelColor);
-    Button1 = grids::addButton(Panel1, QRect(40, 20, 113, 25), QStringLiteral("Neues Spiel"));
+        parts::addPanel(Panel3, QRect(0, 0, SidePanelWidth, ClientHeight), parts::SidePanelGrey);
+    Button1 = parts::addButton(Panel1, QRect(40, 20, 113, 25), QStringLiteral("Neues Spiel"),
+                               parts::EnterPresses::Never);
     Label1 = new QLabel(QStringLiteral("00:00:00"), Panel1);
-    Label1->setFont(verdana(13, true));
+    Label1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13, true));
     Label1->move(64, 54);
     Label1->adjustSize();
     Memo1 = grids::addRulesMemo(Panel1, QRect(8, 80, 177, 337), rulesText, true);

@@ -1,5 +1,6 @@
 #include "grids/U_fillomino.h"
 
+#include "common/WindowParts.h"
 #include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
@@ -46,28 +47,22 @@ const QStringList RulesText = {
     QStringLiteral(" "),
 };
 
-QFont verdana(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 Tfrmfillo::Tfrmfillo() {
     setObjectName(QStringLiteral("frmfillo"));
     setClientSize(702, 500);
-    setFont(verdana(12, false));
+    setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
-    Panel3 = grids::addPanel(this, {0, 0, 702, 500}, Qt::white);
-    Panel2 = grids::addPanel(Panel3, {0, 0, 702, 500}, Qt::white);
-    Panel1 = grids::addPanel(Panel2, {0, 0, 193, 500}, grids::sidePanelColor);
+    Panel3 = parts::addPanel(this, {0, 0, 702, 500}, Qt::white);
+    Panel2 = parts::addPanel(Panel3, {0, 0, 702, 500}, Qt::white);
+    Panel1 = parts::addPanel(Panel2, {0, 0, 193, 500}, parts::SidePanelGrey);
 
-    Button1 = grids::addButton(Panel1, {40, 20, 113, 25}, QStringLiteral("Neues Spiel"));
+    Button1 = parts::addButton(Panel1, {40, 20, 113, 25}, QStringLiteral("Neues Spiel"),
+                               parts::EnterPresses::Never);
 
     Label1 = new QLabel(QStringLiteral("00:00:00"), Panel1);
-    Label1->setFont(verdana(13, true));
+    Label1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13, true));
     Label1->move(64, 54);
     Label1->adjustSize();
 

@@ -1,30 +1,12 @@
 #include "movers/U_Sokoban.h"
 
+#include "common/WindowParts.h"
 #include "platform/Resources.h"
-
-#include <QTextDocument>
 
 namespace {
 
-const QColor PanelGrey(240, 240, 240);
 const QString LevelName = QStringLiteral("sokoban_level");
 const QString SolvedText = QStringLiteral("Gratulation! Die Kisten wurden richtig angeordnet!");
-
-QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &colour) {
-    auto *panel = new QFrame(parent);
-    panel->setGeometry(geometry);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, colour);
-    panel->setPalette(pal);
-    return panel;
-}
-
-QFont pixelFont(const QString &name, int pixels) {
-    QFont font(name);
-    font.setPixelSize(pixels);
-    return font;
-}
 
 const QStringList TaskText = {
     QStringLiteral("Wer hat nur die Kisten in "),
@@ -52,9 +34,9 @@ TfrmSokoban::TfrmSokoban() : Tiles(SokobanTiles::load()) {
     setObjectName(QStringLiteral("frmSokoban"));
     setClientSize(769, 599);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, PanelGrey);
+    pal.setColor(QPalette::Window, parts::SidePanelGrey);
     setPalette(pal);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(parts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     buildPanels();
     buildActions();
     btnZurueck->setFocus();
@@ -62,33 +44,21 @@ TfrmSokoban::TfrmSokoban() : Tiles(SokobanTiles::load()) {
 }
 
 void TfrmSokoban::buildPanels() {
-    Panel1 = addPanel(this, rect(), Qt::white);
-    Panel2 = addPanel(Panel1, {0, 0, 193, 599}, PanelGrey);
-    Panel2->setFont(pixelFont(QStringLiteral("Verdana"), 12));
+    Panel1 = parts::addPanel(this, rect(), Qt::white);
+    Panel2 = parts::addPanel(Panel1, {0, 0, 193, 599}, parts::SidePanelGrey);
+    Panel2->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
-    btnZurueck = new QPushButton(QStringLiteral("Zurücksetzen"), Panel2);
-    btnZurueck->setGeometry(28, 24, 137, 25);
+    btnZurueck = parts::addButton(Panel2, {28, 24, 137, 25}, QStringLiteral("Zurücksetzen"));
     connect(btnZurueck, &QPushButton::clicked, this, &TfrmSokoban::Zuruecksetzen);
 
-    Memo1 = new QPlainTextEdit(Panel2);
-    Memo1->setGeometry(8, 80, 177, 265);
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    // The classic memo: a narrow inner margin and no scroll bars; the task lines were set to fit.
-    Memo1->document()->setDocumentMargin(2);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, PanelGrey);
-    Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(TaskText.join('\n'));
+    Memo1 =
+        parts::addMemo(Panel2, {8, 80, 177, 265}, TaskText, {.background = parts::SidePanelGrey});
 
-    Button1 = new QPushButton(QStringLiteral("Zug zurücknehmen"), Panel2);
-    Button1->setGeometry(28, 360, 137, 25);
+    Button1 = parts::addButton(Panel2, {28, 360, 137, 25}, QStringLiteral("Zug zurücknehmen"));
     Button1->setEnabled(false);
     connect(Button1, &QPushButton::clicked, this, &TfrmSokoban::Button1Click);
 
-    Panel3 = addPanel(Panel1, {193, 0, 576, 599}, Qt::white);
+    Panel3 = parts::addPanel(Panel1, {193, 0, 576, 599}, Qt::white);
     PB1 = new platform::PaintBox(Panel3);
     PB1->setGeometry(0, 0, SokobanGame::PaintWidth, SokobanGame::PaintHeight);
     PB1->OnPaint = [this] { P1P(); };

@@ -1,24 +1,17 @@
 #include "movers/U_Vexed.h"
 
+#include "common/WindowParts.h"
 #include "platform/Resources.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
-#include <QTextDocument>
 
 namespace {
 
-const QColor PanelGrey(240, 240, 240);
 const QString LevelName = QStringLiteral("vexed_level");
 const QString WallName = QStringLiteral("vexed_wall");
 const QString SolvedText = QStringLiteral("Gratulation! Alle Geschenke sind bei den \"Kindern\"!");
 constexpr int VanishSteps = 32;
-
-QFont verdana(int pixels) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 const QStringList TaskText = {
     QStringLiteral("Das neue Geschenke-"),
@@ -74,30 +67,15 @@ TfrmVexed::TfrmVexed() : Wall(platform::loadPicture(WallName)) {
 }
 
 void TfrmVexed::buildPanel() {
-    Panel1 = new QFrame(this);
-    Panel1->setGeometry(0, 0, 193, 627);
-    Panel1->setAutoFillBackground(true);
-    QPalette pal = Panel1->palette();
-    pal.setColor(QPalette::Window, PanelGrey);
-    Panel1->setPalette(pal);
-    Panel1->setFont(verdana(12));
+    Panel1 = parts::addPanel(this, {0, 0, 193, 627}, parts::SidePanelGrey);
+    Panel1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
-    btnZurueck = new QPushButton(QStringLiteral("Zurücksetzen"), Panel1);
-    btnZurueck->setGeometry(28, 32, 137, 25);
+    btnZurueck = parts::addButton(Panel1, {28, 32, 137, 25}, QStringLiteral("Zurücksetzen"));
     connect(btnZurueck, &QPushButton::clicked, this, &TfrmVexed::D2Click);
 
-    Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setGeometry(8, 78, 177, 377);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    // The classic memo: a narrow inner margin and no scroll bars; the task lines were set to fit.
-    Memo1->document()->setDocumentMargin(2);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, PanelGrey);
-    Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(TaskText.join('\n'));
+    Memo1 =
+        parts::addMemo(Panel1, {8, 78, 177, 377}, TaskText,
+                       {.readOnly = false, .tabStop = false, .background = parts::SidePanelGrey});
 }
 
 void TfrmVexed::FormShow() {

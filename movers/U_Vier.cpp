@@ -1,31 +1,13 @@
 #include "movers/U_Vier.h"
 
+#include "common/WindowParts.h"
 #include "platform/Resources.h"
-
-#include <QTextDocument>
 
 namespace {
 
-const QColor PanelGrey(240, 240, 240);
 const QColor Navy(0, 0, 128);
 const QString LevelName = QStringLiteral("vier_level");
 const QString SolvedText = QStringLiteral("Gratulation! Du hast die Aufgabe gelöst!");
-
-QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &colour) {
-    auto *panel = new QFrame(parent);
-    panel->setGeometry(geometry);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, colour);
-    panel->setPalette(pal);
-    return panel;
-}
-
-QFont verdana(int pixels) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 const QStringList TaskText = {
     QStringLiteral("Die rote "),
@@ -61,13 +43,12 @@ TfrmVier::TfrmVier() {
 }
 
 void TfrmVier::buildPanels() {
-    Panel1 = addPanel(this, rect(), Qt::white);
-    Panel2 = addPanel(Panel1, rect(), Qt::white);
-    Panel2->setFont(verdana(13));
-    Panel3 = addPanel(Panel2, {0, 0, 201, 505}, PanelGrey);
+    Panel1 = parts::addPanel(this, rect(), Qt::white);
+    Panel2 = parts::addPanel(Panel1, rect(), Qt::white);
+    Panel2->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13));
+    Panel3 = parts::addPanel(Panel2, {0, 0, 201, 505}, parts::SidePanelGrey);
 
-    btnZurueck = new QPushButton(QStringLiteral("Zurücksetzen"), Panel3);
-    btnZurueck->setGeometry(36, 24, 129, 25);
+    btnZurueck = parts::addButton(Panel3, {36, 24, 129, 25}, QStringLiteral("Zurücksetzen"));
     connect(btnZurueck, &QPushButton::clicked, this, &TfrmVier::zurueckclick);
 
     Label1 = new QLabel(QStringLiteral("Züge 0"), Panel3);
@@ -76,20 +57,9 @@ void TfrmVier::buildPanels() {
     labelPalette.setColor(QPalette::WindowText, Navy);
     Label1->setPalette(labelPalette);
 
-    Memo1 = new QPlainTextEdit(Panel3);
-    Memo1->setGeometry(10, 96, 180, 257);
-    Memo1->setFont(verdana(12));
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    // The classic memo: a narrow inner margin and no scroll bars; the task lines were set to fit.
-    Memo1->document()->setDocumentMargin(2);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, PanelGrey);
-    Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(TaskText.join('\n'));
+    Memo1 = parts::addMemo(Panel3, {10, 96, 180, 257}, TaskText,
+                           {.tabStop = false, .background = parts::SidePanelGrey});
+    Memo1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
     Pb1 = new platform::PaintBox(Panel2);
     Pb1->setGeometry(201, 0, PaintWidth, PaintHeight);

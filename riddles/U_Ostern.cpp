@@ -1,5 +1,6 @@
 #include "riddles/U_Ostern.h"
 
+#include "common/WindowParts.h"
 #include "platform/Conversions.h"
 #include "platform/Resources.h"
 #include "riddles/RiddleParts.h"
@@ -9,24 +10,24 @@ TfrmOstern::TfrmOstern() {
     setClientSize(834, 324);
     riddle::useRiddleFont(*this);
     btnCheck = riddle::addCheckButton(this, {672, 280, 123, 25}, QStringLiteral("Kontrolle"));
-    edInput = riddle::addEdit(this, {552, 280, 81, 24});
-    Label1 = riddle::addLabel(this, 472, 284, QStringLiteral("Jahreszahl"));
-    Memo1 = riddle::addMemo(this, {464, 32, 353, 233},
-                            {QStringLiteral("Der Weihnachtsmann und der Osterhase spielen "),
-                             QStringLiteral("eine nette Partie Schach."),
-                             QStringLiteral("Dabei sieht der Weihnachtsmann seufzend auf "),
-                             QStringLiteral("seinen Jahreskalender 2016 mit wunderschönen "),
-                             QStringLiteral("Abbildungen zu Fraktalen."), QString(),
-                             QStringLiteral("Weihnachtsmann: \"Schade. Erst im Jahr 2021 ist "),
-                             QStringLiteral("der Neujahrstag wieder an einem Freitag."),
-                             QStringLiteral("Dann kann ich meinen Kalender wieder verwenden.\""),
-                             QString(), QStringLiteral("Osterhase: \"Das glaube ich nicht!\""),
-                             QString(),
-                             QStringLiteral("In welchem Jahr kann der Kalender wirklich wieder "),
-                             QStringLiteral("vollständig verwendet werden?")},
-                            riddle::Border::None, false);
-    Image1 = riddle::addPicture(this, {16, 16, 417, 281},
-                                platform::loadPicture(QStringLiteral("ostern_kalender")));
+    edInput = parts::addEdit(this, {552, 280, 81, 24});
+    Label1 = parts::addLabel(this, 472, 284, QStringLiteral("Jahreszahl"));
+    Memo1 = parts::addMemo(this, {464, 32, 353, 233},
+                           {QStringLiteral("Der Weihnachtsmann und der Osterhase spielen "),
+                            QStringLiteral("eine nette Partie Schach."),
+                            QStringLiteral("Dabei sieht der Weihnachtsmann seufzend auf "),
+                            QStringLiteral("seinen Jahreskalender 2016 mit wunderschönen "),
+                            QStringLiteral("Abbildungen zu Fraktalen."), QString(),
+                            QStringLiteral("Weihnachtsmann: \"Schade. Erst im Jahr 2021 ist "),
+                            QStringLiteral("der Neujahrstag wieder an einem Freitag."),
+                            QStringLiteral("Dann kann ich meinen Kalender wieder verwenden.\""),
+                            QString(), QStringLiteral("Osterhase: \"Das glaube ich nicht!\""),
+                            QString(),
+                            QStringLiteral("In welchem Jahr kann der Kalender wirklich wieder "),
+                            QStringLiteral("vollständig verwendet werden?")},
+                           {.readOnly = false});
+    Image1 = parts::addPicture(this, {16, 16, 417, 281},
+                               platform::loadPicture(QStringLiteral("ostern_kalender")));
     setTabOrder(edInput, Memo1);
     setTabOrder(Memo1, btnCheck);
     connect(edInput, &QLineEdit::textChanged, this, &TfrmOstern::edInputChange);

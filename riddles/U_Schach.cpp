@@ -1,5 +1,6 @@
 #include "riddles/U_Schach.h"
 
+#include "common/WindowParts.h"
 #include "platform/Conversions.h"
 #include "platform/Resources.h"
 #include "riddles/RiddleParts.h"
@@ -8,21 +9,20 @@ TfrmKrypto::TfrmKrypto() {
     setObjectName(QStringLiteral("frmKrypto"));
     setClientSize(694, 459);
     riddle::useRiddleFont(*this);
-    Memo1 = riddle::addMemo(
+    Memo1 = parts::addMemo(
         this, {440, 24, 233, 137},
         {QStringLiteral("Der Nikolaus ist für seine "),
          QStringLiteral("merkwürdigen \"Späße\" berühmt."),
          QStringLiteral("Dieses Jahr schickt er zwei Zettel "),
          QStringLiteral("mit komischen schwarzen und "), QStringLiteral("weißen Punkten."),
          QString(), QStringLiteral("Welche Botschaft hat er hier "), QStringLiteral("versteckt?")},
-        riddle::Border::None, true);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
-    Label1 = riddle::addLabel(this, 448, 184, QStringLiteral("Nachricht"));
+        {.tabStop = false});
+    Label1 = parts::addLabel(this, 448, 184, QStringLiteral("Nachricht"));
     const QImage firstNote = platform::loadPicture(QStringLiteral("krypto_note1"));
     const QImage secondNote = platform::loadPicture(QStringLiteral("krypto_note2"));
-    abbildung = riddle::addPicture(this, QRect({16, 16}, firstNote.size()), firstNote);
-    Image1 = riddle::addPicture(this, QRect({16, 232}, secondNote.size()), secondNote);
-    edInput = riddle::addEdit(this, {520, 180, 145, 24});
+    abbildung = parts::addPicture(this, QRect({16, 16}, firstNote.size()), firstNote);
+    Image1 = parts::addPicture(this, QRect({16, 232}, secondNote.size()), secondNote);
+    edInput = parts::addEdit(this, {520, 180, 145, 24});
     btnCheck = riddle::addCheckButton(this, {520, 218, 145, 25}, QStringLiteral("Überprüfen"));
     connect(edInput, &QLineEdit::textChanged, this, &TfrmKrypto::edInputChange);
     connect(btnCheck, &QPushButton::clicked, this, &TfrmKrypto::btnCheckClick);

@@ -1,5 +1,6 @@
 #include "riddles/U_Wege.h"
 
+#include "common/WindowParts.h"
 #include "platform/Conversions.h"
 #include "riddles/RiddleParts.h"
 
@@ -7,9 +8,9 @@ TfrmWege::TfrmWege() {
     setObjectName(QStringLiteral("frmWege"));
     setClientSize(657, 174);
     riddle::useRiddleFont(*this);
-    edInput = riddle::addEdit(this, {424, 132, 65, 24});
+    edInput = parts::addEdit(this, {424, 132, 65, 24});
     btnCheck = riddle::addCheckButton(this, {504, 132, 129, 25}, QStringLiteral("Überprüfen"));
-    Memo1 = riddle::addMemo(
+    Memo1 = parts::addMemo(
         this, {16, 16, 617, 97},
         {QStringLiteral("Im Weihnachtseinkauf bezahlte Zuruvuz ein tolles Buch mit einem "
                         "Hundert-Euroschein."),
@@ -19,8 +20,8 @@ TfrmWege::TfrmWege() {
          QStringLiteral("Offensichtlich hatte sie den Eurobetrag mit dem Centbetrag des "
                         "Wechselgeldes vertauscht. "),
          QStringLiteral("Wie teuer war das Buch?")},
-        riddle::Border::None, true);
-    Label1 = riddle::addLabel(this, 248, 136, QStringLiteral("Preis des Buches in Cent"));
+        {});
+    Label1 = parts::addLabel(this, 248, 136, QStringLiteral("Preis des Buches in Cent"));
     connect(edInput, &QLineEdit::textChanged, this, &TfrmWege::edInputChange);
     connect(btnCheck, &QPushButton::clicked, this, &TfrmWege::btnCheckClick);
     edInput->setFocus();

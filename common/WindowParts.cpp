@@ -1,0 +1,84 @@
+#include "common/WindowParts.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace parts {
+
+QFont pixelFont(const QString &name, int pixels, bool bold) {
+    QFont font(name);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &colour) {
+    auto *panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, colour);
+    panel->setPalette(pal);
+    return panel;
+}
+
+QPlainTextEdit *addMemo(QWidget *parent, const QRect &geometry, const QStringList &lines,
+                        const MemoStyle &style) {
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setGeometry(geometry);
+    if (style.border == Border::None)
+        memo->setFrameShape(QFrame::NoFrame);
+    if (!style.tabStop)
+        memo->setFocusPolicy(Qt::ClickFocus);
+    memo->setReadOnly(style.readOnly);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->document()->setDocumentMargin(style.documentMargin);
+    if (style.background) {
+        QPalette pal = memo->palette();
+        pal.setColor(QPalette::Base, *style.background);
+        memo->setPalette(pal);
+    }
+    memo->setPlainText(lines.join('\n'));
+    return memo;
+}
+
+QLabel *addLabel(QWidget *parent, int left, int top, const QString &caption) {
+    auto *label = new QLabel(caption, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton *addButton(QWidget *parent, const QRect &geometry, const QString &caption,
+                       EnterPresses enter) {
+    auto *button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    if (enter == EnterPresses::Never)
+        button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit *addEdit(QWidget *parent, const QRect &geometry) {
+    auto *edit = new QLineEdit(parent);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture) {
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setScaledContents(true);
+    label->setPixmap(QPixmap::fromImage(picture));
+    return label;
+}
+
+} // namespace parts

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QStringList>
+#include <optional>
+
+class QFrame;
+class QImage;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// The widgets every puzzle window is built from, placed at fixed positions as the fixed-size
+// windows are laid out.
+namespace parts {
+
+// The grey of the side panels, RGB(240,240,240).
+inline const QColor SidePanelGrey(240, 240, 240);
+
+// A font whose size is given in pixels, so the fixed layouts do not depend on the screen's DPI.
+QFont pixelFont(const QString &name, int pixels, bool bold = false);
+
+// A borderless panel of one colour.
+QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &colour);
+
+enum class Border { None, Single };
+
+// How a memo looks and takes part in the window's focus chain.
+struct MemoStyle {
+    Border border = Border::None;
+    bool readOnly = true;
+    // A memo that is no tab stop takes the focus only by a click.
+    bool tabStop = true;
+    // The memo's ground; without one it keeps the palette's base colour.
+    std::optional<QColor> background = std::nullopt;
+    // The classic memo's narrow inner margin: the task lines were set to fit it.
+    int documentMargin = 2;
+};
+
+// The classic memo: a text shown line by line, wrapped at the memo's width, without scroll bars.
+QPlainTextEdit *addMemo(QWidget *parent, const QRect &geometry, const QStringList &lines,
+                        const MemoStyle &style);
+
+// A caption whose top-left corner is at the given position, sized to its text.
+QLabel *addLabel(QWidget *parent, int left, int top, const QString &caption);
+
+enum class EnterPresses { Default, Never };
+
+// A push button; with EnterPresses::Never, Enter does not press it, since in such windows Enter
+// belongs elsewhere.
+QPushButton *addButton(QWidget *parent, const QRect &geometry, const QString &caption,
+                       EnterPresses enter = EnterPresses::Default);
+
+QLineEdit *addEdit(QWidget *parent, const QRect &geometry);
+
+// A picture stretched to the label's geometry.
+QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture);
+
+} // namespace parts
