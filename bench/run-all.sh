@@ -3,7 +3,7 @@
 set -euo pipefail
 build=${1:-build}
 for program in "$build"/bench_*; do
-    [ -x "$program" ] || continue
+    [ -f "$program" ] && [ -x "$program" ] || continue
     echo "== $(basename "$program")"
     QT_QPA_PLATFORM=offscreen "$program"
 done
