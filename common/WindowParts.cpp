@@ -18,14 +18,18 @@ QFont pixelFont(const QString &name, int pixels, bool bold) {
     return font;
 }
 
+void setWindowColour(QWidget &widget, const QColor &colour) {
+    QPalette pal = widget.palette();
+    pal.setColor(QPalette::Window, colour);
+    widget.setPalette(pal);
+}
+
 QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &colour) {
     auto *panel = new QFrame(parent);
     panel->setGeometry(geometry);
     panel->setFrameShape(QFrame::NoFrame);
     panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, colour);
-    panel->setPalette(pal);
+    setWindowColour(*panel, colour);
     return panel;
 }
 

@@ -24,6 +24,9 @@ inline const QColor SidePanelGrey(240, 240, 240);
 // A font whose size is given in pixels, so the fixed layouts do not depend on the screen's DPI.
 QFont pixelFont(const QString &name, int pixels, bool bold = false);
 
+// Gives the widget a window ground of the colour; a child also needs autoFillBackground to show it.
+void setWindowColour(QWidget &widget, const QColor &colour);
+
 // A borderless panel of one colour.
 QFrame *addPanel(QWidget *parent, const QRect &geometry, const QColor &colour);
 

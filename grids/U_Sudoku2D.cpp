@@ -46,9 +46,7 @@ Tfrmsudoku2::Tfrmsudoku2() {
     setObjectName(QStringLiteral("frmsudoku2"));
     setClientSize(ClientWidth, ClientHeight);
     setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, parts::SidePanelGrey);
-    setPalette(pal);
+    parts::setWindowColour(*this, parts::SidePanelGrey);
 
     P9 = parts::addPanel(this, rect(), Qt::white);
     sudo2 = parts::addPanel(P9, P9->rect(), Qt::white);
@@ -86,14 +84,9 @@ void Tfrmsudoku2::buildSidePanel() {
 }
 
 void Tfrmsudoku2::buildEntryPanel() {
-    P4 = new QFrame(sudo2);
-    P4->setGeometry(0, 0, 137, 41);
+    P4 = parts::addPanel(sudo2, QRect(0, 0, 137, 41), QColor(0, 255, 255));
     P4->setFrameStyle(QFrame::Panel | QFrame::Raised);
     P4->setLineWidth(1);
-    P4->setAutoFillBackground(true);
-    QPalette pal = P4->palette();
-    pal.setColor(QPalette::Window, QColor(0, 255, 255));
-    P4->setPalette(pal);
     P4->hide();
 
     Edit1 = parts::addEdit(P4, QRect(8, 10, 81, 22));

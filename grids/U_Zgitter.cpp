@@ -54,9 +54,7 @@ TfrmZgitter::TfrmZgitter() {
     setObjectName(QStringLiteral("frmZgitter"));
     setClientSize(ClientWidth, ClientHeight);
     setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, parts::SidePanelGrey);
-    setPalette(pal);
+    parts::setWindowColour(*this, parts::SidePanelGrey);
 
     Panel2 = parts::addPanel(this, rect(), Qt::white);
     Panel3 = parts::addPanel(Panel2, Panel2->rect(), Qt::white);

@@ -33,9 +33,7 @@ const QStringList TaskText = {
 TfrmSokoban::TfrmSokoban() : Tiles(SokobanTiles::load()) {
     setObjectName(QStringLiteral("frmSokoban"));
     setClientSize(769, 599);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, parts::SidePanelGrey);
-    setPalette(pal);
+    parts::setWindowColour(*this, parts::SidePanelGrey);
     setFont(parts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     buildPanels();
     buildActions();
