@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -54,9 +53,11 @@ TfrmAkari::TfrmAkari() {
     setClientSize(780, 564);
     setFont(parts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    Panel3 = parts::addPanel(this, {0, 0, 780, 564}, Qt::white);
-    Panel2 = parts::addPanel(Panel3, {0, 0, 780, 564}, Qt::white);
-    Panel1 = parts::addPanel(Panel2, {0, 0, 193, 564}, parts::SidePanelGrey);
+    const grids::WindowPanels panels = grids::addWindowPanels(*this, 193);
+    Panel3 = panels.ground;
+    Panel2 = panels.board;
+    Panel1 = panels.side;
+    Paintbox1 = panels.paintBox;
     Panel1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13));
 
     Button1 = parts::addButton(Panel1, {40, 28, 113, 25}, QStringLiteral("Zurücksetzen"),
@@ -66,15 +67,11 @@ TfrmAkari::TfrmAkari() {
     Memo1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
     LampPicture = grids::AkariBoard::transparentLamp(platform::loadPicture("akari_lamp"));
-    Image1 = new QLabel(Panel1);
-    Image1->setPixmap(QPixmap::fromImage(LampPicture));
-    Image1->setGeometry(104, 544, LampPicture.width(), LampPicture.height());
+    Image1 = parts::addPicture(Panel1, QRect({104, 544}, LampPicture.size()), LampPicture);
     Image1->hide();
 
     ListBox1 = grids::addCatalogueList(Panel1, {24, 520, 121, 97}, QStringLiteral("akari"));
 
-    Paintbox1 = new platform::PaintBox(Panel2);
-    Paintbox1->setGeometry(193, 0, 587, 564);
     Paintbox1->OnPaint = [this] { Paintbox1Paint(); };
     Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                     int y) { Paintbox1MouseDown(button, shift, x, y); };

@@ -48,11 +48,12 @@ Tfrmsudoku2::Tfrmsudoku2() {
     setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
     parts::setWindowColour(*this, parts::SidePanelGrey);
 
-    P9 = parts::addPanel(this, rect(), Qt::white);
-    sudo2 = parts::addPanel(P9, P9->rect(), Qt::white);
+    const grids::WindowPanels panels = grids::addWindowPanels(*this, SidePanelWidth);
+    P9 = panels.ground;
+    sudo2 = panels.board;
+    P10 = panels.side;
+    u2pb1 = panels.paintBox;
     buildSidePanel();
-    u2pb1 = new platform::PaintBox(sudo2);
-    u2pb1->setGeometry(SidePanelWidth, 0, ClientWidth - SidePanelWidth, ClientHeight);
     buildEntryPanel();
 
     Enter1 = new QAction(QStringLiteral("Enter"), this);
@@ -72,7 +73,6 @@ Tfrmsudoku2::Tfrmsudoku2() {
 }
 
 void Tfrmsudoku2::buildSidePanel() {
-    P10 = parts::addPanel(sudo2, QRect(0, 0, SidePanelWidth, ClientHeight), parts::SidePanelGrey);
     u2D2 = parts::addButton(P10, QRect(40, 28, 113, 25), QStringLiteral("Neues Spiel"),
                             parts::EnterPresses::Never);
     M1 = grids::addRulesMemo(P10, QRect(8, 72, 193, 193), rulesText, false);

@@ -56,11 +56,12 @@ TfrmZgitter::TfrmZgitter() {
     setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
     parts::setWindowColour(*this, parts::SidePanelGrey);
 
-    Panel2 = parts::addPanel(this, rect(), Qt::white);
-    Panel3 = parts::addPanel(Panel2, Panel2->rect(), Qt::white);
+    const grids::WindowPanels panels = grids::addWindowPanels(*this, SidePanelWidth);
+    Panel2 = panels.ground;
+    Panel3 = panels.board;
+    Panel1 = panels.side;
+    Paintbox1 = panels.paintBox;
     buildSidePanel();
-    Paintbox1 = new platform::PaintBox(Panel3);
-    Paintbox1->setGeometry(SidePanelWidth, 0, ClientWidth - SidePanelWidth, ClientHeight);
     Timer1 = new QTimer(this);
     Timer1->setInterval(grids::ElapsedClock::TickMs);
 
@@ -73,14 +74,9 @@ TfrmZgitter::TfrmZgitter() {
 }
 
 void TfrmZgitter::buildSidePanel() {
-    Panel1 =
-        parts::addPanel(Panel3, QRect(0, 0, SidePanelWidth, ClientHeight), parts::SidePanelGrey);
     Button1 = parts::addButton(Panel1, QRect(40, 20, 113, 25), QStringLiteral("Neues Spiel"),
                                parts::EnterPresses::Never);
-    Label1 = new QLabel(QStringLiteral("00:00:00"), Panel1);
-    Label1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13, true));
-    Label1->move(64, 54);
-    Label1->adjustSize();
+    Label1 = grids::addClockLabel(Panel1);
     Memo1 = grids::addRulesMemo(Panel1, QRect(8, 80, 177, 337), rulesText, true);
     ListBox1 = grids::addCatalogueList(Panel1, QRect(24, 424, 121, 97), QStringLiteral("zgitter"));
 }

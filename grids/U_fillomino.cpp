@@ -54,24 +54,21 @@ Tfrmfillo::Tfrmfillo() {
     setClientSize(702, 500);
     setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
-    Panel3 = parts::addPanel(this, {0, 0, 702, 500}, Qt::white);
-    Panel2 = parts::addPanel(Panel3, {0, 0, 702, 500}, Qt::white);
-    Panel1 = parts::addPanel(Panel2, {0, 0, 193, 500}, parts::SidePanelGrey);
+    const grids::WindowPanels panels = grids::addWindowPanels(*this, 193);
+    Panel3 = panels.ground;
+    Panel2 = panels.board;
+    Panel1 = panels.side;
+    u5pb1 = panels.paintBox;
 
     Button1 = parts::addButton(Panel1, {40, 20, 113, 25}, QStringLiteral("Neues Spiel"),
                                parts::EnterPresses::Never);
 
-    Label1 = new QLabel(QStringLiteral("00:00:00"), Panel1);
-    Label1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13, true));
-    Label1->move(64, 54);
-    Label1->adjustSize();
+    Label1 = grids::addClockLabel(Panel1);
 
     Memo1 = grids::addRulesMemo(Panel1, {8, 80, 177, 377}, RulesText, false);
     // The catalogue's list box lies below the panel's visible part and is never seen.
     ListBox1 = grids::addCatalogueList(Panel1, {24, 536, 121, 97}, QStringLiteral("fillomino"));
 
-    u5pb1 = new platform::PaintBox(Panel2);
-    u5pb1->setGeometry(193, 0, 509, 500);
     u5pb1->OnPaint = [this] { u5pb1Paint(); };
     u5pb1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         u5pb1MouseDown(button, shift, x, y);
