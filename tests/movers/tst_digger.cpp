@@ -125,26 +125,12 @@ Replay replayThroughLogic(const QString &moves, int tickPhase) {
 
 // Holds exactly the arrow key of a move, through real key events and the key-state filter.
 void holdArrowFor(QWidget &window, QChar move, QChar previous) {
-    const auto keyOf = [](QChar m) {
-        switch (m.toLatin1()) {
-        case 'L':
-            return Qt::Key_Left;
-        case 'R':
-            return Qt::Key_Right;
-        case 'U':
-            return Qt::Key_Up;
-        case 'D':
-            return Qt::Key_Down;
-        default:
-            return Qt::Key_unknown;
-        }
-    };
     if (move == previous)
         return;
-    if (keyOf(previous) != Qt::Key_unknown)
-        QTest::keyRelease(&window, keyOf(previous));
-    if (keyOf(move) != Qt::Key_unknown)
-        QTest::keyPress(&window, keyOf(move));
+    if (arrowKey(previous) != Qt::Key_unknown)
+        QTest::keyRelease(&window, arrowKey(previous));
+    if (arrowKey(move) != Qt::Key_unknown)
+        QTest::keyPress(&window, arrowKey(move));
 }
 
 bool sameTile(const QImage &picture, QPoint at, const QImage &tile) {

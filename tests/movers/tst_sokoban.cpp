@@ -30,19 +30,6 @@ QPoint stepOf(QChar move) {
     }
 }
 
-Qt::Key keyOf(QChar move) {
-    switch (move.toLatin1()) {
-    case 'L':
-        return Qt::Key_Left;
-    case 'R':
-        return Qt::Key_Right;
-    case 'U':
-        return Qt::Key_Up;
-    default:
-        return Qt::Key_Down;
-    }
-}
-
 void play(SokobanGame &game, const QString &moves) {
     for (const QChar move : moves)
         game.step(stepOf(move).x(), stepOf(move).y());
@@ -234,7 +221,7 @@ void TestSokoban::windowSolvedByArrowKeys() {
     QVERIFY(!form.Button1->isEnabled());
     for (int i = 0; i < Solution.size(); ++i) {
         QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
-        QTest::keyClick(&form, keyOf(Solution[i]));
+        QTest::keyClick(&form, arrowKey(Solution[i]));
         QVERIFY(form.Button1->isEnabled());
     }
     QCOMPARE(form.modalResult(), int(TTaskForm::mrOk));

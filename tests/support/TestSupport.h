@@ -30,3 +30,6 @@ void whenModal(std::function<void()> action);
 
 // Types text key by key as a player does, also characters beyond ASCII.
 void typeText(QWidget *widget, const QString &text);
+
+// The arrow key of a move letter in a stored solution (L, R, U, D); Qt::Key_unknown otherwise.
+Qt::Key arrowKey(QChar move);
