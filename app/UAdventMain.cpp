@@ -75,7 +75,7 @@ TfrmAdventMain::TfrmAdventMain(const TRaetselDefTable &defs, QWidget *parent)
     verdana.setPixelSize(12);
     setFont(verdana);
 
-    imgKalender = new QLabel(this);
+    imgKalender = new platform::PaintBox(this);
     imgKalender->setGeometry(0, 0, 1096, 685);
     createHiddenActions();
 
@@ -159,7 +159,8 @@ void TfrmAdventMain::drawDayNumber(int gridPosition) {
 }
 
 void TfrmAdventMain::showPicture() {
-    imgKalender->setPixmap(QPixmap::fromImage(Picture.image()));
+    // Shares the canvas's pixels: no second copy of the picture is kept.
+    imgKalender->drawImage(0, 0, Picture.image());
 }
 
 void TfrmAdventMain::RaetselButtonHandler(QObject *Sender) {

@@ -2,6 +2,7 @@
 
 #include "common/UTaskForm.h"
 #include "platform/Canvas.h"
+#include "platform/PaintBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -38,7 +39,7 @@ public:
     explicit TfrmAdventMain(const TRaetselDefTable &defs = RaetselDefs(),
                             QWidget *parent = nullptr);
 
-    QLabel *imgKalender;
+    platform::PaintBox *imgKalender;
     QAction *ShowComLog;
     QAction *ResetIni;
     QAction *ProxySettings;

@@ -1,9 +1,11 @@
 // Start-up benchmark: time from process start to the first completed paint of the calendar,
 // and its peak memory, side by side with a bare Qt window of the same size.
-// Run without arguments; it starts itself as the child that is measured.
+// Run without arguments; it starts itself as the child that is measured. Offscreen unless
+// QT_QPA_PLATFORM names another platform (xcb under a display, say).
 #include "app/UAdventMain.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +20,8 @@ namespace {
 
 constexpr int runs = 15;
 
-// Ends the child as soon as its window has painted once: no teardown is measured.
+// Ends the child as soon as its window (or any widget in it) has painted once, after that
+// paint cycle completes: no teardown is measured.
 class FirstPaintWatcher : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -38,16 +41,17 @@ int runChild(int argc, char **argv, bool calendar) {
     FirstPaintWatcher watcher;
     if (calendar) {
         platform::randomize();
+        platform::preloadPicture(QStringLiteral("advent_background"));
         platform::Application app(argc, argv);
         TfrmAdventMain window;
-        window.installEventFilter(&watcher);
+        app.installEventFilter(&watcher);
         window.show();
         return QCoreApplication::exec();
     }
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(1096, 685);
-    window.installEventFilter(&watcher);
+    app.installEventFilter(&watcher);
     window.show();
     return QCoreApplication::exec();
 }
@@ -79,7 +83,8 @@ int main(int argc, char **argv) {
     if (argc == 2 && (qstrcmp(argv[1], "calendar") == 0 || qstrcmp(argv[1], "bare") == 0))
         return runChild(argc, argv, qstrcmp(argv[1], "calendar") == 0);
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString self = QString::fromLocal8Bit(argv[0]);
     const Figures bare = measure(self, "bare");
     const Figures calendar = measure(self, "calendar");

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
 
 static void initEmbeddedArt() {
     Q_INIT_RESOURCE(art);
@@ -71,7 +75,22 @@ QStringList loadResourceLines(const QString &name) {
     return text.split('\n');
 }
 
-QImage loadPicture(const QString &name) {
+namespace {
+
+std::mutex preloadsGuard;
+std::map<QString, std::future<QImage>> preloads;
+
+std::optional<std::future<QImage>> takePreload(const QString &name) {
+    const std::lock_guard lock(preloadsGuard);
+    const auto found = preloads.find(name.toLower());
+    if (found == preloads.end())
+        return std::nullopt;
+    std::future<QImage> result = std::move(found->second);
+    preloads.erase(found);
+    return result;
+}
+
+QImage decodePicture(const QString &name) {
     const QByteArray data = loadResource(name);
     if (startsWith(data, "\xFF\xD8"))
         return decodeJpeg(data);
@@ -82,6 +101,19 @@ QImage loadPicture(const QString &name) {
         throw PictureError(QStringLiteral("Ungültiges Bild: %1").arg(name));
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                          : QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage loadPicture(const QString &name) {
+    if (std::optional<std::future<QImage>> preloaded = takePreload(name))
+        return preloaded->get();
+    return decodePicture(name);
+}
+
+void preloadPicture(const QString &name) {
+    const std::lock_guard lock(preloadsGuard);
+    preloads[name.toLower()] = std::async(std::launch::async, decodePicture, name);
 }
 
 QImage loadBitmap(int id) {

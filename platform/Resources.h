@@ -30,6 +30,10 @@ QStringList loadResourceLines(const QString &name); // text split at line breaks
 // A picture decoded by its content: JPEG through libjpeg, GIF through giflib, BMP and PNG
 // through Qt. The result is a 32-bit image, with alpha only where the picture has it.
 QImage loadPicture(const QString &name);
+
+// Starts decoding a picture on a worker thread; the next loadPicture() of that name takes the
+// result (or its error). Lets the first window's picture decode while the toolkit starts.
+void preloadPicture(const QString &name);
 QImage loadBitmap(int id);
 
 } // namespace platform

@@ -83,6 +83,15 @@ private slots:
         }
     }
 
+    void preloadedPicturesArriveOnceAsIfLoaded() {
+        const QImage direct = platform::loadPicture("krypto_note1");
+        platform::preloadPicture("KRYPTO_NOTE1");
+        QCOMPARE(platform::loadPicture("krypto_note1"), direct);
+        QCOMPARE(platform::loadPicture("krypto_note1"), direct); // decoded again, not cached
+        platform::preloadPicture("fehlt");
+        QVERIFY_THROWS_EXCEPTION(platform::ResourceNotFound, platform::loadPicture("fehlt"));
+    }
+
     void anErrorInAHandlerShowsTheToolkitBox() {
         MessageRecorder recorder;
         QTimer::singleShot(0, [] { platform::loadPicture("fehlt"); });
