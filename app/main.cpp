@@ -21,8 +21,8 @@ QIcon programIcon() {
 int main(int argc, char **argv) {
     // Seeded once before any window exists, so every start deals its own door order.
     platform::randomize();
-    platform::preloadPicture(QStringLiteral("advent_background"));
     platform::Application app(argc, argv);
+    platform::preloadPicture(QStringLiteral("advent_background"));
     QApplication::setApplicationName(applicationTitle());
     QApplication::setWindowIcon(programIcon());
 

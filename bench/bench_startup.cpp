@@ -41,8 +41,8 @@ int runChild(int argc, char **argv, bool calendar) {
     FirstPaintWatcher watcher;
     if (calendar) {
         platform::randomize();
-        platform::preloadPicture(QStringLiteral("advent_background"));
         platform::Application app(argc, argv);
+        platform::preloadPicture(QStringLiteral("advent_background"));
         TfrmAdventMain window;
         app.installEventFilter(&watcher);
         window.show();

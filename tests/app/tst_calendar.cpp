@@ -136,9 +136,12 @@ private slots:
         QCOMPARE(main.lbTitle->text(), QStringLiteral("Tarvo-Zerarevuvaviziz 2016"));
         QCOMPARE(main.lbTitle->pos(), QPoint(464, 72));
         QCOMPARE(main.lbTitle->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        for (int i = 0; i < 24; ++i)
-            QCOMPARE(main.Raetsel[i].Button->geometry(),
-                     QRect(472 + 120 * (i % 5), 250 + 90 * (i / 5), 98, 25));
+        for (int i = 0; i < 24; ++i) {
+            const QRect geometry = main.Raetsel[i].Button->geometry();
+            QCOMPARE(geometry, QRect(472 + 120 * (i % 5), 250 + 90 * (i / 5), 98, 25));
+            // A player's click lands on the button, not on the picture below it.
+            QCOMPARE(main.childAt(geometry.center()), main.Raetsel[i].Button);
+        }
         QCOMPARE(main.Raetsel[23].Button->geometry().topLeft(), QPoint(832, 610));
     }
 
