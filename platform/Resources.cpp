@@ -2,6 +2,7 @@
 
 #include "platform/Pictures.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -112,6 +113,8 @@ QImage loadPicture(const QString &name) {
 }
 
 void preloadPicture(const QString &name) {
+    if (!QCoreApplication::instance())
+        return; // a worker thread would become Qt's main thread: the load decodes in place
     const std::lock_guard lock(preloadsGuard);
     preloads[name.toLower()] = std::async(std::launch::async, decodePicture, name);
 }

@@ -33,8 +33,8 @@ QImage loadPicture(const QString &name);
 
 // Starts decoding a picture on a worker thread; the next loadPicture() of that name takes the
 // result (or its error). Lets the first window's picture decode while the window is built.
-// Only once the application object exists: Qt takes the first thread that uses it for the main
-// thread.
+// Does nothing before the application object exists: Qt takes the first thread that uses it for
+// the main thread.
 void preloadPicture(const QString &name);
 QImage loadBitmap(int id);
 
