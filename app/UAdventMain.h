@@ -64,5 +64,5 @@ private:
     void showPicture();
     void announceVerdict(TTaskForm &form, int result, int gridPosition);
 
-    const TRaetselDefTable &defs_;
+    const TRaetselDefTable defs_;
 };
