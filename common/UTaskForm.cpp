@@ -21,10 +21,11 @@ TTaskForm::TTaskForm(QWidget *parent) : QDialog(parent) {
 }
 
 void TTaskForm::setModalResult(int result) {
-    if (modalResult_ != mrNone)
-        return;
-    modalResult_ = result;
     done(result);
+}
+
+int TTaskForm::modalResult() const {
+    return closed_ ? result() : mrNone;
 }
 
 void TTaskForm::setClientSize(int width, int height) {
@@ -67,11 +68,10 @@ void TTaskForm::keyPressEvent(QKeyEvent *event) {
 }
 
 void TTaskForm::done(int result) {
-    if (modalResult_ == mrNone)
-        modalResult_ = result;
-    if (!closed_) {
-        closed_ = true;
-        FormClose();
-    }
-    QDialog::done(modalResult_);
+    // The first result wins: a verdict is not overwritten by a later close.
+    if (closed_)
+        return;
+    closed_ = true;
+    FormClose();
+    QDialog::done(result);
 }

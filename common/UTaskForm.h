@@ -22,7 +22,8 @@ public:
 
     // Ends the modal loop with this result; the first result set wins.
     void setModalResult(int result);
-    int modalResult() const { return modalResult_; }
+    // The result the window ended with; mrNone while it is open.
+    int modalResult() const;
 
     // Fixed client area, as every puzzle window has.
     void setClientSize(int width, int height);
@@ -39,7 +40,6 @@ protected:
     void done(int result) override;
 
 private:
-    int modalResult_ = mrNone;
     bool shown_ = false;
     bool closed_ = false;
 };
