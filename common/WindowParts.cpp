@@ -63,11 +63,12 @@ QLabel *addLabel(QWidget *parent, int left, int top, const QString &caption) {
 }
 
 QPushButton *addButton(QWidget *parent, const QRect &geometry, const QString &caption,
-                       EnterPresses enter) {
+                       ButtonFocus focus) {
     auto *button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
-    if (enter == EnterPresses::Never)
-        button->setAutoDefault(false);
+    button->setAutoDefault(false);
+    if (focus == ButtonFocus::Never)
+        button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

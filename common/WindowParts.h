@@ -51,12 +51,14 @@ QPlainTextEdit *addMemo(QWidget *parent, const QRect &geometry, const QStringLis
 // A caption whose top-left corner is at the given position, sized to its text.
 QLabel *addLabel(QWidget *parent, int left, int top, const QString &caption);
 
-enum class EnterPresses { Default, Never };
+// Whether a button takes the keyboard focus. In windows played with the keys it takes none, so
+// Space or a game key never presses it by accident.
+enum class ButtonFocus { Taken, Never };
 
-// A push button; with EnterPresses::Never, Enter does not press it, since in such windows Enter
-// belongs elsewhere.
+// A push button that Enter does not press: Qt would make any focused button of a dialog its
+// default. A window whose check button is the default button says so itself (setDefault).
 QPushButton *addButton(QWidget *parent, const QRect &geometry, const QString &caption,
-                       EnterPresses enter = EnterPresses::Default);
+                       ButtonFocus focus = ButtonFocus::Taken);
 
 QLineEdit *addEdit(QWidget *parent, const QRect &geometry);
 

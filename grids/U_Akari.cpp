@@ -60,8 +60,7 @@ TfrmAkari::TfrmAkari() {
     Paintbox1 = panels.paintBox;
     Panel1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13));
 
-    Button1 = parts::addButton(Panel1, {40, 28, 113, 25}, QStringLiteral("Zurücksetzen"),
-                               parts::EnterPresses::Never);
+    Button1 = parts::addButton(Panel1, {40, 28, 113, 25}, QStringLiteral("Zurücksetzen"));
 
     Memo1 = grids::addRulesMemo(Panel1, {8, 72, 177, 385}, MemoText, true);
     Memo1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -60,6 +61,7 @@ Tfrmsudoku2::Tfrmsudoku2() {
     Enter1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Enter1->setShortcutContext(Qt::WindowShortcut);
     addAction(Enter1);
+    M1->installEventFilter(this);
 
     connect(u2D2, &QPushButton::clicked, this, &Tfrmsudoku2::u2D2Click);
     connect(u2CB2, &QCheckBox::clicked, this, &Tfrmsudoku2::u2pb1Paint);
@@ -73,8 +75,7 @@ Tfrmsudoku2::Tfrmsudoku2() {
 }
 
 void Tfrmsudoku2::buildSidePanel() {
-    u2D2 = parts::addButton(P10, QRect(40, 28, 113, 25), QStringLiteral("Neues Spiel"),
-                            parts::EnterPresses::Never);
+    u2D2 = parts::addButton(P10, QRect(40, 28, 113, 25), QStringLiteral("Neues Spiel"));
     M1 = grids::addRulesMemo(P10, QRect(8, 72, 193, 193), rulesText, false);
     u2CB2 = new QCheckBox(QStringLiteral("mögliche Werte"), P10);
     u2CB2->setGeometry(32, 254, 129, 17);
@@ -91,8 +92,7 @@ void Tfrmsudoku2::buildEntryPanel() {
 
     Edit1 = parts::addEdit(P4, QRect(8, 10, 81, 22));
     Edit1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
-    D4 = parts::addButton(P4, QRect(96, 8, 32, 25), QStringLiteral("\u21B5"),
-                          parts::EnterPresses::Never);
+    D4 = parts::addButton(P4, QRect(96, 8, 32, 25), QStringLiteral("\u21B5"));
     D4->setFont(parts::pixelFont(QStringLiteral("Verdana"), 16, true));
 }
 
@@ -152,6 +152,18 @@ void Tfrmsudoku2::D4Click() {
     P4->hide();
     Board.confirm(Edit1->text());
     u2pb1Paint();
+}
+
+bool Tfrmsudoku2::eventFilter(QObject *watched, QEvent *event) {
+    // The rules memo is editable, yet Enter belongs to the entry panel wherever the focus is.
+    if (watched == M1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Enter1->trigger();
+            return true;
+        }
+    }
+    return TTaskForm::eventFilter(watched, event);
 }
 
 void Tfrmsudoku2::Enter1Click() {

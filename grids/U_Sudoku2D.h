@@ -56,6 +56,9 @@ public:
     void D4Click();
     void Enter1Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildSidePanel();
     void buildEntryPanel();

@@ -74,8 +74,7 @@ TfrmZgitter::TfrmZgitter() {
 }
 
 void TfrmZgitter::buildSidePanel() {
-    Button1 = parts::addButton(Panel1, QRect(40, 20, 113, 25), QStringLiteral("Neues Spiel"),
-                               parts::EnterPresses::Never);
+    Button1 = parts::addButton(Panel1, QRect(40, 20, 113, 25), QStringLiteral("Neues Spiel"));
     Label1 = grids::addClockLabel(Panel1);
     Memo1 = grids::addRulesMemo(Panel1, QRect(8, 80, 177, 337), rulesText, true);
     ListBox1 = grids::addCatalogueList(Panel1, QRect(24, 424, 121, 97), QStringLiteral("zgitter"));

@@ -60,8 +60,7 @@ Tfrmfillo::Tfrmfillo() {
     Panel1 = panels.side;
     u5pb1 = panels.paintBox;
 
-    Button1 = parts::addButton(Panel1, {40, 20, 113, 25}, QStringLiteral("Neues Spiel"),
-                               parts::EnterPresses::Never);
+    Button1 = parts::addButton(Panel1, {40, 20, 113, 25}, QStringLiteral("Neues Spiel"));
 
     Label1 = grids::addClockLabel(Panel1);
 

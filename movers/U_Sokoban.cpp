@@ -37,7 +37,6 @@ TfrmSokoban::TfrmSokoban() : Tiles(SokobanTiles::load()) {
     setFont(parts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     buildPanels();
     buildActions();
-    btnZurueck->setFocus();
     FormCreate();
 }
 
@@ -46,13 +45,15 @@ void TfrmSokoban::buildPanels() {
     Panel2 = parts::addPanel(Panel1, {0, 0, 193, 599}, parts::SidePanelGrey);
     Panel2->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
-    btnZurueck = parts::addButton(Panel2, {28, 24, 137, 25}, QStringLiteral("Zurücksetzen"));
+    btnZurueck = parts::addButton(Panel2, {28, 24, 137, 25}, QStringLiteral("Zurücksetzen"),
+                                  parts::ButtonFocus::Never);
     connect(btnZurueck, &QPushButton::clicked, this, &TfrmSokoban::Zuruecksetzen);
 
     Memo1 =
         parts::addMemo(Panel2, {8, 80, 177, 265}, TaskText, {.background = parts::SidePanelGrey});
 
-    Button1 = parts::addButton(Panel2, {28, 360, 137, 25}, QStringLiteral("Zug zurücknehmen"));
+    Button1 = parts::addButton(Panel2, {28, 360, 137, 25}, QStringLiteral("Zug zurücknehmen"),
+                               parts::ButtonFocus::Never);
     Button1->setEnabled(false);
     connect(Button1, &QPushButton::clicked, this, &TfrmSokoban::Button1Click);
 

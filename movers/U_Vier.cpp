@@ -38,7 +38,6 @@ TfrmVier::TfrmVier() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &TfrmVier::Timer1Timer);
-    btnZurueck->setFocus();
     FormCreate();
 }
 
@@ -48,7 +47,8 @@ void TfrmVier::buildPanels() {
     Panel2->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13));
     Panel3 = parts::addPanel(Panel2, {0, 0, 201, 505}, parts::SidePanelGrey);
 
-    btnZurueck = parts::addButton(Panel3, {36, 24, 129, 25}, QStringLiteral("Zurücksetzen"));
+    btnZurueck = parts::addButton(Panel3, {36, 24, 129, 25}, QStringLiteral("Zurücksetzen"),
+                                  parts::ButtonFocus::Never);
     connect(btnZurueck, &QPushButton::clicked, this, &TfrmVier::zurueckclick);
 
     Label1 = new QLabel(QStringLiteral("Züge 0"), Panel3);

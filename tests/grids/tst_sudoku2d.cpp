@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <map>
 
 namespace {
 
@@ -322,6 +324,30 @@ private slots:
         // The next click on the cell offers the stored text again.
         clickCell(form, 2, 1);
         QCOMPARE(form.Edit1->text(), text);
+    }
+
+    void enterConfirmsTheEntryWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("rules memo") << "M1";
+        QTest::newRow("check box") << "u2CB2";
+        QTest::newRow("button") << "u2D2";
+    }
+    void enterConfirmsTheEntryWhereverTheFocusIs() {
+        QFETCH(QString, focus);
+        Tfrmsudoku2 form;
+        open(form, 1);
+        const QString rules = form.M1->toPlainText();
+        clickCell(form, 2, 1);
+        QTest::keyClicks(form.Edit1, "3");
+        const std::map<QString, QWidget *> controls = {
+            {"M1", form.M1}, {"u2CB2", form.u2CB2}, {"u2D2", form.u2D2}};
+        QWidget *control = controls.at(focus);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        QVERIFY(form.P4->isHidden());
+        QCOMPARE(form.Board.CellText[2][1], QString("3"));
+        QCOMPARE(form.M1->toPlainText(), rules);
+        QVERIFY(!form.u2CB2->isChecked());
     }
 
     void givenCellsAndClicksOffTheBoardOpenNothing_data() {

@@ -238,8 +238,7 @@ void TestSokoban::windowKeysWhateverHasFocusAndUndoButton() {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QPoint start(form.Game.PlayerRow, form.Game.PlayerCol);
-    QCOMPARE(QApplication::focusWidget(), form.btnZurueck);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(&form, Qt::Key_Up);
     QCOMPARE(QPoint(form.Game.PlayerRow, form.Game.PlayerCol), start + QPoint(-1, 0));
     QVERIFY(form.Button1->isEnabled());
     form.Memo1->setFocus();

@@ -208,8 +208,7 @@ void TestVier::windowArrowKeysWorkWhateverHasFocus() {
     TfrmVier form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.btnZurueck);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(&form, Qt::Key_Down);
     QTRY_VERIFY(!form.Timer1->isActive());
     form.Memo1->setFocus();
     QTest::keyClick(form.Memo1, Qt::Key_Right);
