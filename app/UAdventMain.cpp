@@ -171,10 +171,19 @@ void TfrmAdventMain::RaetselButtonHandler(QObject *Sender) {
     showMinimized();
     // However the door ends, also by an error raised in the puzzle, the calendar comes back.
     const auto restore = qScopeGuard([this] { showNormal(); });
+    try {
+        openDoor(door, gridPosition);
+    } catch (const std::exception &error) {
+        platform::showError(error);
+    }
+}
+
+void TfrmAdventMain::openDoor(const TRaetsel &door, int gridPosition) {
     const std::unique_ptr<TTaskForm> form(door.FormClass());
     form->TaskName = door.Name;
     form->TaskSubtitle = QString();
     announceVerdict(*form, form->exec(), gridPosition);
+    form->FormDestroy();
 }
 
 void TfrmAdventMain::announceVerdict(TTaskForm &form, int result, int gridPosition) {

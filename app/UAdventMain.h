@@ -62,6 +62,8 @@ private:
     void createDoorButton(int gridPosition);
     void drawDayNumber(int gridPosition);
     void showPicture();
+    // Creates, shows and frees the door's puzzle window; errors raised on the way reach the caller.
+    void openDoor(const TRaetsel &door, int gridPosition);
     void announceVerdict(TTaskForm &form, int result, int gridPosition);
 
     const TRaetselDefTable defs_;

@@ -1,11 +1,15 @@
 #include "common/UTaskForm.h"
 
 #include "common/AppTitle.h"
+#include "platform/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QThread>
+#include <exception>
 
 TTaskForm::TTaskForm(QWidget *parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,14 +46,29 @@ void TTaskForm::FormClose() {}
 
 void TTaskForm::FormDestroy() {}
 
+int TTaskForm::exec() {
+    execLoopLevel_ = QThread::currentThread()->loopLevel();
+    const auto outside = qScopeGuard([this] { execLoopLevel_ = -1; });
+    return QDialog::exec();
+}
+
 void TTaskForm::showEvent(QShowEvent *event) {
     if (!shown_) {
         shown_ = true;
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
-        FormShow();
+        setUp();
     }
     QDialog::showEvent(event);
+}
+
+void TTaskForm::setUp() {
+    try {
+        FormShow();
+    } catch (const std::exception &error) {
+        platform::showError(error);
+        setModalResult(mrCancel);
+    }
 }
 
 void TTaskForm::closeEvent(QCloseEvent *event) {
@@ -72,6 +91,20 @@ void TTaskForm::done(int result) {
     if (closed_)
         return;
     closed_ = true;
+    setResult(result);
     FormClose();
+    endModalLoop(result);
+}
+
+void TTaskForm::endModalLoop(int result) {
+    if (modalLoopPending()) {
+        QMetaObject::invokeMethod(
+            this, [this, result] { endModalLoop(result); }, Qt::QueuedConnection);
+        return;
+    }
     QDialog::done(result);
+}
+
+bool TTaskForm::modalLoopPending() const {
+    return execLoopLevel_ >= 0 && QThread::currentThread()->loopLevel() <= execLoopLevel_;
 }

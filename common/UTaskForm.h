@@ -8,7 +8,11 @@
 //
 // Descendants build their components in the constructor and end it with their FormCreate();
 // FormShow runs when the window is first shown (base first: it sets the caption), FormClose
-// when it closes for any reason (own clean-up first, then the base).
+// when it closes for any reason (own clean-up first, then the base), and FormDestroy once, when
+// the calendar is done with the window, before it deletes it.
+//
+// A puzzle that cannot set itself up (a damaged level, a missing picture) raises an error in
+// FormShow: the window shows the error and closes without a verdict.
 class TTaskForm : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +37,8 @@ public:
     virtual void FormClose();
     virtual void FormDestroy();
 
+    int exec() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -40,6 +46,13 @@ protected:
     void done(int result) override;
 
 private:
+    void setUp();
+    void endModalLoop(int result);
+    bool modalLoopPending() const;
+
     bool shown_ = false;
     bool closed_ = false;
+    // The event-loop depth around exec(), -1 outside it: a verdict found while the window is
+    // being shown must wait until the modal loop it ends is running.
+    int execLoopLevel_ = -1;
 };

@@ -91,7 +91,7 @@ bool Application::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        showMessage(QString::fromLocal8Bit(error.what()));
+        showError(error);
     }
     return false;
 }

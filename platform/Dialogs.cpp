@@ -25,6 +25,10 @@ void showMessage(const QString &text) {
     box.exec();
 }
 
+void showError(const std::exception &error) {
+    showMessage(QString::fromUtf8(error.what()));
+}
+
 void setMessageHook(MessageHook newHook) {
     hook() = std::move(newHook);
 }

@@ -4,6 +4,7 @@
 #include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
 #include <memory>
@@ -37,6 +38,42 @@ public:
     }
 };
 
+// Finds its puzzle solved while it is being shown, before the modal loop runs.
+class SolvedAtOnceForm : public TTaskForm {
+public:
+    void FormShow() override {
+        TTaskForm::FormShow();
+        ResultMessage = QStringLiteral("sofort gelöst");
+        setModalResult(mrOk);
+    }
+};
+
+// A level that cannot be read: the window raises the error while it sets itself up.
+class DamagedLevelForm : public TTaskForm {
+public:
+    void FormShow() override {
+        TTaskForm::FormShow();
+        throw platform::ResourceNotFound("level");
+    }
+};
+
+// Counts the destroy handler runs, and whether the window still existed then.
+int destroyedWhileAlive = 0;
+bool aliveForm = false;
+class CountingForm : public TTaskForm {
+public:
+    CountingForm() { aliveForm = true; }
+    ~CountingForm() override { aliveForm = false; }
+    void FormShow() override {
+        TTaskForm::FormShow();
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+    void FormDestroy() override {
+        destroyedWhileAlive += aliveForm ? 1 : 0;
+        TTaskForm::FormDestroy();
+    }
+};
+
 TTaskForm *createScripted() {
     return new ScriptedForm;
 }
@@ -55,6 +92,24 @@ bool hasMark(const platform::Canvas &picture, int gridPosition) {
             if (picture.pixel(x, y) == QColor(0, 0, 255))
                 return true;
     return false;
+}
+
+// Opens the first door of a calendar whose doors all open the given window; a window that never
+// ends its modal loop fails the test instead of hanging it.
+QStringList openFirstDoor(TTaskFormClass formClass, bool *marked = nullptr) {
+    TRaetselDefTable defs = RaetselDefs();
+    for (TRaetselDef &def : defs)
+        def.FormClass = formClass;
+    TfrmAdventMain main(defs);
+    main.show();
+    MessageRecorder recorder;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [] { qFatal("The modal loop never ended"); });
+    watchdog.start(5000);
+    QTest::mouseClick(main.Raetsel[0].Button, Qt::LeftButton);
+    if (marked)
+        *marked = hasMark(main.Picture, 0);
+    return main.isMinimized() ? QStringList{"calendar stays minimised"} : recorder.messages;
 }
 
 int gridPositionOf(const TfrmAdventMain &main, const QString &name) {
@@ -220,6 +275,27 @@ private slots:
         QCOMPARE(recorder.messages, QStringList{"Ressource fehlt wurde nicht gefunden"});
         QVERIFY(!main.isMinimized());
         QVERIFY(!hasMark(main.Picture, 0));
+    }
+
+    void aVerdictWhileTheWindowIsShownEndsItsLoop() {
+        bool marked = false;
+        QCOMPARE(openFirstDoor([]() -> TTaskForm * { return new SolvedAtOnceForm; }, &marked),
+                 QStringList{"sofort gelöst"});
+        QVERIFY(marked);
+    }
+
+    void aDamagedLevelShowsTheErrorAndClosesWithoutVerdict() {
+        bool marked = true;
+        QCOMPARE(openFirstDoor([]() -> TTaskForm * { return new DamagedLevelForm; }, &marked),
+                 QStringList{"Ressource level wurde nicht gefunden"});
+        QVERIFY(!marked);
+    }
+
+    void theDestroyHandlerRunsOnceBeforeTheWindowGoes() {
+        destroyedWhileAlive = 0;
+        QCOMPARE(openFirstDoor([]() -> TTaskForm * { return new CountingForm; }), QStringList{});
+        QCOMPARE(destroyedWhileAlive, 1);
+        QVERIFY(!aliveForm);
     }
 
     void hiddenShortcutsDoNothing() {
