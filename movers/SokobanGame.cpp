@@ -58,6 +58,22 @@ void SokobanGame::load(const QStringList &lines) {
     }
     centreRows(levelRows, endMet);
     locatePlayer();
+    validate();
+}
+
+void SokobanGame::validate() const {
+    if (PlayerRow == 0)
+        throw platform::DataError(QStringLiteral("Das Lager hat keinen Wichtel."));
+    int places = 0;
+    int boxes = 0;
+    for (int row = 1; row <= LastRow; ++row)
+        for (int col = 1; col <= LastCol; ++col) {
+            places += Targets[row][col] == '-' ? 1 : 0;
+            boxes += Board[row][col] == 'X' ? 1 : 0;
+        }
+    if (places == 0 || boxes < places)
+        throw platform::DataError(
+            QStringLiteral("Das Lager hat %1 Kisten für %2 Plätze.").arg(boxes).arg(places));
 }
 
 void SokobanGame::centreRows(int levelRows, bool endMet) {

@@ -35,6 +35,8 @@ public:
 
     // Starts the level afresh from its text: boxes, marks and the elf, centred vertically,
     // with an empty undo stack.
+    // Raises platform::DataError for a level that cannot be played: no elf, no marked places,
+    // or fewer boxes than places.
     void load(const QStringList &lines);
     // One step of the elf by (dr, dc), pushing at most one box; false when blocked (then
     // nothing changes and no snapshot is taken).
@@ -59,6 +61,7 @@ public:
 private:
     void PushUndo();
     void centreRows(int levelRows, bool endMet);
+    void validate() const;
     void locatePlayer();
     char floorAt(int row, int col) const;
 };

@@ -1,5 +1,7 @@
 #include "movers/VexedGame.h"
 
+#include "platform/Resources.h"
+
 #include <cstring>
 
 namespace {
@@ -63,6 +65,8 @@ void VexedGame::load(const QStringList &lines) {
         for (int col = 1; col <= LastCol && col <= text.size(); ++col)
             Board[col][row] = text[col - 1].toLatin1();
     }
+    if (solved())
+        throw platform::DataError(QStringLiteral("Im Geschenkelager liegen keine Geschenke."));
 }
 
 void VexedGame::press(const QPoint &cell) {

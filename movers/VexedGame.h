@@ -48,6 +48,7 @@ public:
     static bool isGift(char cell) { return cell >= 'a' && cell <= 'h'; }
 
     // Empties the board and reads the level: character k of text row r goes to (k, r).
+    // Raises platform::DataError for a store without gifts.
     void load(const QStringList &lines);
     // Picks up the gift under the pointer, if there is one.
     void press(const QPoint &cell);

@@ -1,5 +1,7 @@
 #include "movers/VierGame.h"
 
+#include "platform/Resources.h"
+
 #include "platform/Conversions.h"
 
 #include <algorithm>
@@ -65,6 +67,8 @@ void VierGame::load(const QStringList &lines) {
     Moves = 0;
     Rolling = false;
     Playing = true;
+    if (atGoal())
+        throw platform::DataError(QStringLiteral("Die Kugel liegt schon am Ziel."));
 }
 
 QPoint VierGame::rollTarget(TiltDirection direction) const {

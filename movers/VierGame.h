@@ -39,6 +39,7 @@ public:
 
     // Reads sizes, start, goal and walls; the ball goes to the start, the count to 0, any roll is
     // dropped and tilts are accepted again.
+    // Raises platform::DataError for a maze whose ball starts on its goal.
     void load(const QStringList &lines);
 
     // One tilt: ignored (false) unless playing and no roll is running. Counts the move, also

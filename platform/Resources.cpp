@@ -57,6 +57,10 @@ ResourceNotFound::ResourceNotFound(const QString &name)
 
 PictureError::PictureError(const QString &message) : std::runtime_error(message.toStdString()) {}
 
+DataError::DataError(const QString &reason)
+    : std::runtime_error(
+          QStringLiteral("Die eingebauten Daten sind beschädigt: %1").arg(reason).toStdString()) {}
+
 bool hasResource(const QString &name) {
     return resourceIndex().contains(name.toLower());
 }

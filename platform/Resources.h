@@ -23,6 +23,13 @@ public:
     explicit PictureError(const QString &message);
 };
 
+// Raised when embedded data (a level, a task catalogue) cannot be played, so that a damaged level
+// is never taken for a solved one: "Die eingebauten Daten sind beschädigt: <reason>".
+class DataError : public std::runtime_error {
+public:
+    explicit DataError(const QString &reason);
+};
+
 bool hasResource(const QString &name);
 QByteArray loadResource(const QString &name);
 QStringList loadResourceLines(const QString &name); // text split at line breaks, UTF-8

@@ -66,7 +66,8 @@ private slots:
     void steps_data();
     void steps();
     void undoKeepsFiveSteps();
-    void levelWithoutMarksIsSolved();
+    void damagedLevelsAreRefused_data();
+    void damagedLevelsAreRefused();
     void storedSolutionSolvesTheLevel();
     void elfOnAMarkHasItsOwnTile();
     void windowSolvedByArrowKeys();
@@ -129,8 +130,8 @@ void TestSokoban::steps_data() {
         << Fixture << "DDRRULD"
         << QStringList{"MMMMMMM", "M- X- M", "M  XX M", "M X-  M", "M  s  M", "MMMMMMM"} << 5;
     QTest::newRow("the frame stops a box in the last column")
-        << QStringList{QString(21, ' ') + "sX", "[#"} << "R" << QStringList{QString(21, ' ') + "sX"}
-        << 0;
+        << QStringList{"-" + QString(20, ' ') + "sX", "[#"} << "R"
+        << QStringList{"-" + QString(20, ' ') + "sX"} << 0;
     QTest::newRow("a box on a mark in the level text")
         << QStringList{"Ms*  M", "[#"} << "R" << QStringList{"M sX M"} << 1;
 }
@@ -171,10 +172,29 @@ void TestSokoban::undoKeepsFiveSteps() {
     QCOMPARE(QPoint(game.PlayerRow, game.PlayerCol), QPoint(9, 3));
 }
 
-void TestSokoban::levelWithoutMarksIsSolved() {
+void TestSokoban::damagedLevelsAreRefused_data() {
+    QTest::addColumn<QStringList>("level");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no marked place")
+        << QStringList{"MMMM", "MsXM", "MMMM", "[#"} << "Das Lager hat 1 Kisten für 0 Plätze.";
+    QTest::newRow("a box short") << QStringList{"MMMMM", "Ms-XM", "M-  M", "MMMMM", "[#"}
+                                 << "Das Lager hat 1 Kisten für 2 Plätze.";
+    QTest::newRow("no elf") << QStringList{"MMMM", "M-XM", "MMMM", "[#"}
+                            << "Das Lager hat keinen Wichtel.";
+    QTest::newRow("empty") << QStringList{} << "Das Lager hat keinen Wichtel.";
+}
+
+void TestSokoban::damagedLevelsAreRefused() {
+    QFETCH(QStringList, level);
+    QFETCH(QString, error);
     SokobanGame game;
-    game.load({"MMMM", "MsXM", "MMMM", "[#"});
-    QVERIFY(game.test());
+    try {
+        game.load(level);
+        QFAIL("the level was accepted");
+    } catch (const platform::DataError &refused) {
+        QCOMPARE(QString::fromUtf8(refused.what()),
+                 "Die eingebauten Daten sind beschädigt: " + error);
+    }
 }
 
 void TestSokoban::storedSolutionSolvesTheLevel() {

@@ -84,6 +84,7 @@ private slots:
     void windowKeepsAReleaseDuringAnimation();
     void windowClosedDuringAnimation_data();
     void windowClosedDuringAnimation();
+    void storeWithoutGiftsIsRefused();
 };
 
 void TestVexed::geometryAndLevel() {
@@ -308,6 +309,12 @@ void TestVexed::windowClosedDuringAnimation() {
         QVERIFY(!form->animating());
         delete form;
     }
+}
+
+void TestVexed::storeWithoutGiftsIsRefused() {
+    VexedGame game;
+    QVERIFY_THROWS_EXCEPTION(platform::DataError, game.load({"xxxxxxxxxx", "x        x"}));
+    QVERIFY_THROWS_EXCEPTION(platform::DataError, game.load({}));
 }
 
 ADVENT_TEST_MAIN(TestVexed)

@@ -53,6 +53,8 @@ private slots:
     void windowIgnoresKeysWhileRollingAndRestartsOnEnter();
     void windowArrowKeysWorkWhateverHasFocus();
     void closingStopsTheRoll();
+    void mazeStartingOnItsGoalIsRefused_data();
+    void mazeStartingOnItsGoalIsRefused();
 };
 
 void TestVier::levelWalls() {
@@ -235,4 +237,16 @@ void TestVier::closingStopsTheRoll() {
 }
 
 ADVENT_TEST_MAIN(TestVier)
+void TestVier::mazeStartingOnItsGoalIsRefused_data() {
+    QTest::addColumn<QStringList>("level");
+    QTest::newRow("start on goal") << QStringList{"2,2", "2,1:2,1", "", "", "", ""};
+    QTest::newRow("defaults only") << QStringList{};
+}
+
+void TestVier::mazeStartingOnItsGoalIsRefused() {
+    QFETCH(QStringList, level);
+    VierGame game;
+    QVERIFY_THROWS_EXCEPTION(platform::DataError, game.load(level));
+}
+
 #include "tst_vier.moc"
