@@ -91,12 +91,12 @@ void AlbertiDisk::paintLetters(platform::Canvas &canvas, int k) const {
     const double outer = outerLetterAngle(k);
     setLetterFont(canvas, 17, outer);
     const QPoint outerAt = Geo.pointAt(outer, Geo.R2 + Geo.D);
-    canvas.textOut(outerAt.x(), outerAt.y(), OuterLetters.mid(k, 1));
+    letters_.textOut(canvas, outerAt.x(), outerAt.y(), OuterLetters.mid(k, 1));
 
     const double inner = innerLetterAngle(k);
     setLetterFont(canvas, 14, inner);
     const QPoint innerAt = Geo.pointAt(inner, Geo.R2 - Geo.D / 5.0);
-    canvas.textOut(innerAt.x(), innerAt.y(), InnerLetters.mid(k, 1));
+    letters_.textOut(canvas, innerAt.x(), innerAt.y(), InnerLetters.mid(k, 1));
 }
 
 AlbertiDisk::Ring AlbertiDisk::ringOfColour(const QColor &colour) {

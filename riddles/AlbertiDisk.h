@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "riddles/LetterOutlines.h"
 
 #include <QColor>
 #include <QPoint>
@@ -77,4 +78,6 @@ private:
     void paintRings(platform::Canvas &canvas) const;
     void paintSpokes(platform::Canvas &canvas, int k) const;
     void paintLetters(platform::Canvas &canvas, int k) const;
+
+    mutable LetterOutlines letters_;
 };

@@ -1,3 +1,4 @@
+#include "riddles/LetterOutlines.h"
 #include "riddles/U_Alberti.h"
 #include "tests/support/TestSupport.h"
 
@@ -107,6 +108,34 @@ int inkInOuterSector(const QImage &picture, const AlbertiDisk::Geometry &geo, in
     return ink;
 }
 
+struct Ink {
+    QRect bounds;
+    int dark = 0;
+};
+
+Ink inkOf(const QImage &picture) {
+    Ink ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int value = picture.pixelColor(x, y).value();
+            if (value < 255)
+                ink.bounds |= QRect(x, y, 1, 1);
+            if (value < 128)
+                ++ink.dark;
+        }
+    return ink;
+}
+
+platform::Canvas letterCanvas(double angle) {
+    platform::Canvas canvas(120, 120);
+    canvas.setFontName("Verdana");
+    canvas.setFontBold(true);
+    canvas.setFontSize(17);
+    canvas.setBrushStyle(platform::BrushStyle::Clear);
+    canvas.setFontAngle(angle);
+    return canvas;
+}
+
 } // namespace
 
 class AlbertiTest : public QObject {
@@ -124,6 +153,34 @@ private slots:
         QVERIFY(!form.btnReset->isDefault() && !form.btnReset->autoDefault());
         QVERIFY(form.Label1->text().contains("\n     FQMEARYBZEQRVGQY\n"));
         QCOMPARE(form.Label2->text(), QStringLiteral("Nachricht"));
+    }
+
+    void outlinedLettersLieWhereTheCanvasWritesThem_data() {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("upright W") << 0.0 << "W";
+        QTest::newRow("upwards A") << 90.0 << "A";
+        QTest::newRow("slanted g") << 333.3 << "g";
+        QTest::newRow("upside down M") << 180.0 << "M";
+    }
+    void outlinedLettersLieWhereTheCanvasWritesThem() {
+        QFETCH(double, angle);
+        QFETCH(QString, letter);
+        platform::Canvas written = letterCanvas(angle);
+        written.textOut(60, 60, letter);
+        platform::Canvas outlined = letterCanvas(angle);
+        LetterOutlines().textOut(outlined, 60, 60, letter);
+        const Ink expected = inkOf(written.image());
+        const Ink actual = inkOf(outlined.image());
+        QVERIFY(expected.dark > 40);
+        QVERIFY(std::abs(actual.dark - expected.dark) < expected.dark / 8);
+        for (int edge = 0; edge < 4; ++edge) {
+            const auto side = [edge](const QRect &r) {
+                return QList<int>{r.left(), r.top(), r.right(), r.bottom()}.at(edge);
+            };
+            QVERIFY2(std::abs(side(actual.bounds) - side(expected.bounds)) <= 1,
+                     qPrintable(QString("edge %1").arg(edge)));
+        }
     }
 
     void geometryOfThePaintBox() {
