@@ -28,7 +28,7 @@ TfrmAlberti::TfrmAlberti() {
     riddle::useRiddleFont(*this);
 
     PaintBox = new platform::PaintBox(this);
-    PaintBox->setGeometry(0, 8, 369, 377);
+    PaintBox->setGeometry(0, 8, PaintWidth, PaintHeight);
     PaintBox->setMouseTracking(true); // the hand cursor follows the pointer without a button
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {

@@ -22,8 +22,11 @@ public:
     QPushButton *btnReset;
     QPushButton *btnCheck;
 
-    AlbertiDisk Disk{369, 377};
-    platform::Canvas DiskBitmap{369, 377};
+    static constexpr int PaintWidth = 369;
+    static constexpr int PaintHeight = 377;
+
+    AlbertiDisk Disk{PaintWidth, PaintHeight};
+    platform::Canvas DiskBitmap{PaintWidth, PaintHeight};
 
     void FormCreate() override;
     void FormShow() override;
