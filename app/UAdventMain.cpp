@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "riddles/U_Alberti.h"
 #include "riddles/U_Ostern.h"
 #include "riddles/U_Schach.h"
 #include "riddles/U_Wege.h"
@@ -50,7 +51,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Türme"), nullptr},
         {QStringLiteral("Gitter"), create<TfrmZgitter>},
         {QStringLiteral("Kugel"), create<TfrmVier>},
-        {QStringLiteral("Code"), nullptr},
+        {QStringLiteral("Code"), create<TfrmAlberti>},
         {QStringLiteral("Springer"), nullptr},
         {QStringLiteral("Sudoku 2D"), create<Tfrmsudoku2>},
         {QStringLiteral("Licht"), create<TfrmAkari>},
