@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "riddles/U_Milch.h"
 #include "riddles/U_Ostern.h"
 #include "riddles/U_Schach.h"
 #include "riddles/U_Wege.h"
@@ -37,7 +38,7 @@ const TRaetselDefTable &RaetselDefs() {
     static const TRaetselDefTable defs{{
         {QStringLiteral("Geschenke"), create<TfrmVexed>},
         {QStringLiteral("Fillomino"), create<Tfrmfillo>},
-        {QStringLiteral("Marzipan"), nullptr},
+        {QStringLiteral("Marzipan"), create<TfrmMilch>},
         {QStringLiteral("Lager"), create<TfrmSokoban>},
         {QStringLiteral("Test"), create<TfrmWichtelTest>},
         {QStringLiteral("Pyramiden"), nullptr},
