@@ -15,6 +15,7 @@
 #include "riddles/U_Milch.h"
 #include "riddles/U_Ostern.h"
 #include "riddles/U_Schach.h"
+#include "riddles/U_Schokolade.h"
 #include "riddles/U_Wege.h"
 #include "riddles/U_WichtelTest.h"
 
@@ -47,7 +48,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("1024"), nullptr},
         {QStringLiteral("Memory"), nullptr},
         {QStringLiteral("Vogelhaus"), nullptr},
-        {QStringLiteral("Schokolade"), nullptr},
+        {QStringLiteral("Schokolade"), create<TfrmSchokolade>},
         {QStringLiteral("Türme"), nullptr},
         {QStringLiteral("Gitter"), create<TfrmZgitter>},
         {QStringLiteral("Kugel"), create<TfrmVier>},
