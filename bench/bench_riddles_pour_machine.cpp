@@ -1,0 +1,49 @@
+// The paints of the pouring puzzle and the chocolate machine: one full jug picture composed and
+// handed to the paint box; the machine picture, the funnel row a choice repaints, and the whole
+// machine window as an exposure paints it.
+#include "platform/Application.h"
+#include "riddles/U_Milch.h"
+#include "riddles/U_Schokolade.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Repetitions = 500;
+
+void report(const char *name, const std::function<void()> &frame) {
+    frame(); // warm the glyph and image caches
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Repetitions; ++i)
+        frame();
+    std::printf("%s: %.3f ms per frame (%d runs)\n", name, timer.nsecsElapsed() / 1e6 / Repetitions,
+                Repetitions);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::Application app(argc, argv);
+
+    TfrmMilch jugs;
+    jugs.show();
+    int pour = 0;
+    report("jug paint", [&] {
+        jugs.Kanne = {13 - pour % 6, pour % 6, 0};
+        ++pour;
+        jugs.PaintBox1Paint();
+    });
+
+    TfrmSchokolade machine;
+    machine.show();
+    QImage target(machine.size(), QImage::Format_RGB32);
+    report("machine picture paint", [&] { machine.Image1->render(&target); });
+    report("funnel row paint (a choice)", [&] { machine.Panel1->render(&target); });
+    report("whole machine window paint (exposure)", [&] { machine.render(&target); });
+    return 0;
+}
