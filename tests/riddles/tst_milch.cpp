@@ -1,7 +1,9 @@
 #include "riddles/U_Milch.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -86,15 +88,26 @@ private slots:
     }
 
     void noChocolateIsLostOrMade() {
+        // Every state the six pours can reach from the start, one pour at a time.
         TfrmMilch form;
-        form.show();
-        // Each button in turn, again and again, until the window closes.
-        for (int round = 0; round < 40 && form.isVisible(); ++round) {
-            pour(form, {round % 6 + 1});
-            QCOMPARE(std::accumulate(form.Kanne.begin(), form.Kanne.end(), 0), 13);
-            for (int jug = 0; jug < 3; ++jug)
-                QVERIFY(form.Kanne[jug] >= 0 && form.Kanne[jug] <= TfrmMilch::Capacity[jug]);
+        std::set<Litres> seen{{13, 0, 0}};
+        QList<Litres> waiting{{13, 0, 0}};
+        while (!waiting.isEmpty()) {
+            const Litres state = waiting.takeFirst();
+            for (const auto &[s, t] : {std::pair{0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}}) {
+                form.Kanne = state;
+                form.Umfuellen(s, t);
+                QCOMPARE(std::accumulate(form.Kanne.begin(), form.Kanne.end(), 0), 13);
+                for (int jug = 0; jug < 3; ++jug)
+                    QVERIFY(form.Kanne[jug] >= 0 && form.Kanne[jug] <= TfrmMilch::Capacity[jug]);
+                QVERIFY(form.Kanne[s] == 0 || form.Kanne[t] == TfrmMilch::Capacity[t]);
+                if (seen.insert(form.Kanne).second)
+                    waiting << form.Kanne;
+            }
         }
+        for (int jug = 0; jug < 3; ++jug)
+            QVERIFY(std::any_of(seen.begin(), seen.end(),
+                                [jug](const Litres &state) { return state[jug] == 4; }));
     }
 
     void solved_data() {
