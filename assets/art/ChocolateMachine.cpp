@@ -2,12 +2,11 @@
 // funnels A..E along the top, double-line pipes through the kobolds, the outlet at the bottom.
 #include "ArtRegistry.h"
 #include "ChocolateCircuit.h"
+#include "FewColours.h"
 
 #include <QFont>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -214,43 +213,6 @@ void drawOutlet(QPainter &painter) {
     painter.drawPath(drop);
 }
 
-// Few colours for the GIF: the flat colours stay exact, rare edge blends take the nearest kept
-// colour.
-QImage toIndexed(const QImage &image) {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    QList<QRgb> colours = counts.keys();
-    std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) {
-        return counts[a] != counts[b] ? counts[a] > counts[b] : a < b;
-    });
-    colours.resize(std::min<qsizetype>(colours.size(), 256));
-    const auto nearest = [&](QRgb colour) {
-        const auto distance = [colour](QRgb kept) {
-            const int r = qRed(colour) - qRed(kept), g = qGreen(colour) - qGreen(kept),
-                      b = qBlue(colour) - qBlue(kept);
-            return r * r + g * g + b * b;
-        };
-        return int(std::min_element(colours.begin(), colours.end(),
-                                    [&](QRgb a, QRgb b) { return distance(a) < distance(b); }) -
-                   colours.begin());
-    };
-    QHash<QRgb, int> indexOf;
-    QImage indexed(image.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(colours);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb colour = image.pixel(x, y);
-            auto found = indexOf.find(colour);
-            if (found == indexOf.end())
-                found = indexOf.insert(colour, nearest(colour));
-            indexed.setPixel(x, y, found.value());
-        }
-    }
-    return indexed;
-}
-
 QImage drawMachine() {
     QImage picture(chocolate::PictureWidth, chocolate::PictureHeight, QImage::Format_RGB32);
     picture.fill(Background);
@@ -264,7 +226,7 @@ QImage drawMachine() {
         drawKobold(painter, gate);
     drawOutlet(painter);
     painter.end();
-    return toIndexed(picture);
+    return withFewColours(picture);
 }
 
 } // namespace
