@@ -7,21 +7,31 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-constexpr int Repetitions = 500;
+constexpr int Batches = 5;
+constexpr int Repetitions = 100;
 
+// The best batch stands for the paint itself; the others carry the noise of a shared machine.
 void report(const char *name, const std::function<void()> &frame) {
     frame(); // warm the glyph and image caches
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < Repetitions; ++i)
-        frame();
-    std::printf("%s: %.3f ms per frame (%d runs)\n", name, timer.nsecsElapsed() / 1e6 / Repetitions,
-                Repetitions);
+    double best = 0;
+    double total = 0;
+    for (int batch = 0; batch < Batches; ++batch) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Repetitions; ++i)
+            frame();
+        const double perFrame = timer.nsecsElapsed() / 1e6 / Repetitions;
+        best = batch == 0 ? perFrame : std::min(best, perFrame);
+        total += perFrame;
+    }
+    std::printf("%s: %.3f ms per frame in the best batch, %.3f ms on average (%d x %d runs)\n",
+                name, best, total / Batches, Batches, Repetitions);
 }
 
 } // namespace
