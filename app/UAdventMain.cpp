@@ -13,8 +13,10 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "riddles/U_Alberti.h"
+#include "riddles/U_Milch.h"
 #include "riddles/U_Ostern.h"
 #include "riddles/U_Schach.h"
+#include "riddles/U_Schokolade.h"
 #include "riddles/U_Wege.h"
 #include "riddles/U_WichtelTest.h"
 
@@ -38,7 +40,7 @@ const TRaetselDefTable &RaetselDefs() {
     static const TRaetselDefTable defs{{
         {QStringLiteral("Geschenke"), create<TfrmVexed>},
         {QStringLiteral("Fillomino"), create<Tfrmfillo>},
-        {QStringLiteral("Marzipan"), nullptr},
+        {QStringLiteral("Marzipan"), create<TfrmMilch>},
         {QStringLiteral("Lager"), create<TfrmSokoban>},
         {QStringLiteral("Test"), create<TfrmWichtelTest>},
         {QStringLiteral("Pyramiden"), nullptr},
@@ -47,7 +49,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("1024"), nullptr},
         {QStringLiteral("Memory"), nullptr},
         {QStringLiteral("Vogelhaus"), nullptr},
-        {QStringLiteral("Schokolade"), nullptr},
+        {QStringLiteral("Schokolade"), create<TfrmSchokolade>},
         {QStringLiteral("Türme"), nullptr},
         {QStringLiteral("Gitter"), create<TfrmZgitter>},
         {QStringLiteral("Kugel"), create<TfrmVier>},
