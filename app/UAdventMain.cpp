@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "riddles/U_Hanoi.h"
 #include "riddles/U_Ostern.h"
 #include "riddles/U_Schach.h"
 #include "riddles/U_Wege.h"
@@ -47,7 +48,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Memory"), nullptr},
         {QStringLiteral("Vogelhaus"), nullptr},
         {QStringLiteral("Schokolade"), nullptr},
-        {QStringLiteral("Türme"), nullptr},
+        {QStringLiteral("Türme"), create<TfrmHanoi>},
         {QStringLiteral("Gitter"), create<TfrmZgitter>},
         {QStringLiteral("Kugel"), create<TfrmVier>},
         {QStringLiteral("Code"), nullptr},
