@@ -15,6 +15,7 @@
 #include "riddles/U_Hanoi.h"
 #include "riddles/U_Ostern.h"
 #include "riddles/U_Schach.h"
+#include "riddles/U_Springer.h"
 #include "riddles/U_Wege.h"
 #include "riddles/U_WichtelTest.h"
 
@@ -52,7 +53,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Gitter"), create<TfrmZgitter>},
         {QStringLiteral("Kugel"), create<TfrmVier>},
         {QStringLiteral("Code"), nullptr},
-        {QStringLiteral("Springer"), nullptr},
+        {QStringLiteral("Springer"), create<TfrmSpringer>},
         {QStringLiteral("Sudoku 2D"), create<Tfrmsudoku2>},
         {QStringLiteral("Licht"), create<TfrmAkari>},
         {QStringLiteral("Buch"), create<TfrmWege>},
