@@ -146,6 +146,15 @@ private slots:
         QCOMPARE(window.form.isVisible(), result == TTaskForm::mrNone);
     }
 
+    // Only the column matters: any button, from the top of the paint box to its bottom.
+    void anyButtonAtAnyHeight() {
+        Window window;
+        QTest::mouseClick(window.form.PB1, Qt::RightButton, Qt::NoModifier, QPoint(163, 0));
+        QTest::mouseClick(window.form.PB1, Qt::MiddleButton, Qt::NoModifier, QPoint(652, 387));
+        QCOMPARE(towers(window.form.Game), (QStringList{"12345", "", "", "6"}));
+        QCOMPARE(window.form.Game.Moves, 1);
+    }
+
     void resetStartsAgainAndDropsThePickUp() {
         Window window;
         window.play(QStringLiteral("ABA"));

@@ -145,6 +145,15 @@ private slots:
         QCOMPARE(window.form.modalResult(), int(TTaskForm::mrNone));
     }
 
+    void anyButtonSetsTheKnight() {
+        Window window;
+        const QRect corner = window.form.Geometry.squareRect(1, 1);
+        QTest::mouseClick(window.form.PB1, Qt::RightButton, Qt::NoModifier, corner.topLeft());
+        QTest::mouseClick(window.form.PB1, Qt::MiddleButton, Qt::NoModifier,
+                          window.form.Geometry.squareRect(3, 2).bottomRight());
+        QCOMPARE(tourOf(window.form.Board), QStringLiteral("A5 C4"));
+    }
+
     void takeBackAtOneClearsTheTour() {
         Window window;
         window.play(QStringLiteral("A5 C4 E5 D3"));
