@@ -13,10 +13,12 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "riddles/U_Alberti.h"
+#include "riddles/U_Hanoi.h"
 #include "riddles/U_Milch.h"
 #include "riddles/U_Ostern.h"
 #include "riddles/U_Schach.h"
 #include "riddles/U_Schokolade.h"
+#include "riddles/U_Springer.h"
 #include "riddles/U_Wege.h"
 #include "riddles/U_WichtelTest.h"
 
@@ -55,6 +57,10 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Kugel"), create<TfrmVier>},
         {QStringLiteral("Code"), create<TfrmAlberti>},
         {QStringLiteral("Springer"), nullptr},
+        {QStringLiteral("Schokolade"), nullptr},
+        {QStringLiteral("Türme"), create<TfrmHanoi>},
+        {QStringLiteral("Code"), nullptr},
+        {QStringLiteral("Springer"), create<TfrmSpringer>},
         {QStringLiteral("Sudoku 2D"), create<Tfrmsudoku2>},
         {QStringLiteral("Licht"), create<TfrmAkari>},
         {QStringLiteral("Buch"), create<TfrmWege>},

@@ -138,9 +138,10 @@ private slots:
                 built << def.Name;
         }
         QCOMPARE(names, expected);
-        QCOMPARE(built, (QStringList{"Geschenke", "Fillomino", "Marzipan", "Lager", "Test",
-                                     "Kalender", "Schokolade", "Gitter", "Kugel", "Code",
-                                     "Sudoku 2D", "Licht", "Buch", "Diamanten", "Nachricht"}));
+        QCOMPARE(built,
+                 (QStringList{"Geschenke", "Fillomino", "Marzipan", "Lager", "Test", "Kalender",
+                              "Schokolade", "Gitter", "Kugel", "Code", "Türme", "Springer",
+                              "Sudoku 2D", "Licht", "Buch", "Diamanten", "Nachricht"}));
     }
 
     void everyBuiltDoorOpensItsWindow() {

@@ -1,0 +1,112 @@
+#include "riddles/U_Hanoi.h"
+
+#include "common/WindowParts.h"
+#include "platform/PaintBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int SidePanelWidth = 193;
+constexpr int PaintWidth = 815;
+constexpr int PaintHeight = 388;
+
+const QString SolvedText = QStringLiteral("Gratulation. Du hast dem Wichtel geholfen.");
+
+const QStringList TaskText = {
+    QStringLiteral("Ein Wichtel hat bei dem "),    QStringLiteral("Turm-von-Hanoi-Spiel "),
+    QStringLiteral("4 statt 3 Säulen gebastelt."), QString(),
+    QStringLiteral("Zur Strafe muss er nun "),     QStringLiteral("die Scheiben von A nach "),
+    QStringLiteral("D mit nur 17 Zügen "),         QStringLiteral("transportieren."),
+};
+
+const QStringList HintText = {
+    QStringLiteral("Zum Umlegen einer "),
+    QStringLiteral("Scheibe Ausgangssäule"),
+    QStringLiteral("und Zielsäule anklicken"),
+};
+
+QLabel *addTextBlock(QWidget *parent, const QRect &geometry, const QStringList &lines) {
+    auto *label = new QLabel(lines.join('\n'), parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void setCaption(QLabel *label, const QString &caption) {
+    label->setText(caption);
+    label->adjustSize();
+}
+
+} // namespace
+
+TfrmHanoi::TfrmHanoi()
+    : Geometry(PaintWidth, PaintHeight, Game.DiscCount), BackBitmap(PaintWidth, PaintHeight) {
+    setObjectName(QStringLiteral("frmHanoi"));
+    setClientSize(SidePanelWidth + PaintWidth, PaintHeight);
+    parts::setWindowColour(*this, parts::SidePanelGrey);
+    setFont(parts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    Panel3 = parts::addPanel(this, rect(), Qt::white);
+    Panel3->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
+    Panel1 = parts::addPanel(Panel3, {0, 0, SidePanelWidth, PaintHeight}, parts::SidePanelGrey);
+    Panel2 = parts::addPanel(Panel1, {0, 0, SidePanelWidth, 425}, parts::SidePanelGrey);
+    buildSidePanel();
+
+    PB1 = new platform::PaintBox(Panel3);
+    PB1->setGeometry(SidePanelWidth, 0, PaintWidth, PaintHeight);
+    PB1->OnPaint = [this] { PB1Paint(); };
+    PB1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        PB1MouseDown(button, shift, x, y);
+    };
+    FormCreate();
+}
+
+void TfrmHanoi::buildSidePanel() {
+    Label1 = addTextBlock(Panel2, {16, 16, 169, 112}, TaskText);
+    Label4 = parts::addLabel(Panel2, 16, 152, QStringLiteral("Gesamtzüge"));
+    Label3 = parts::addLabel(Panel2, 104, 152, QString());
+    Label5 = parts::addLabel(Panel2, 16, 174, QStringLiteral("Züge"));
+    Label6 = parts::addLabel(Panel2, 104, 174, QString());
+    Button1 = parts::addButton(Panel2, {32, 208, 121, 25}, QStringLiteral("Zurücksetzen"),
+                               parts::EnterPresses::Never);
+    connect(Button1, &QPushButton::clicked, this, &TfrmHanoi::D1Click);
+    Label2 = addTextBlock(Panel2, {14, 252, 149, 42}, HintText);
+}
+
+void TfrmHanoi::FormShow() {
+    TTaskForm::FormShow();
+    D1Click();
+}
+
+void TfrmHanoi::D1Click() {
+    Game.D1Click();
+    showCounters();
+    PB1Paint();
+}
+
+void TfrmHanoi::showCounters() {
+    setCaption(Label3, QString::number(Game.MinMoves));
+    setCaption(Label6, QString::number(Game.Moves));
+}
+
+void TfrmHanoi::PB1Paint() {
+    Game.paint(BackBitmap, Geometry);
+    PB1->drawImage(0, 0, BackBitmap.image());
+}
+
+void TfrmHanoi::PB1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+    Game.click(Geometry.pegAt(x));
+    showCounters();
+    PB1Paint();
+    test();
+}
+
+void TfrmHanoi::test() {
+    if (!Game.isSolved())
+        return;
+    ResultMessage = SolvedText;
+    setModalResult(mrOk);
+}
