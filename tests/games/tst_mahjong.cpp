@@ -378,6 +378,7 @@ void TestMahjong::windowClicksOffTheTilesChangeNothing_data() {
     QTest::newRow("left edge of column 1") << Geometry.faceCorner({1, 5, 1}) + QPoint(-3, 20);
     QTest::newRow("bottom edge of row 9") << Geometry.faceCorner({10, 9, 1}) + QPoint(10, 39);
     QTest::newRow("gap at an empty stack") << Geometry.faceCorner({5, 2, 1}) + QPoint(18, 18);
+    QTest::newRow("a tile blocked on both sides") << faceCentre({3, 9, 2});
 }
 
 void TestMahjong::windowClicksOffTheTilesChangeNothing() {
