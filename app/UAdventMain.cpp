@@ -1,6 +1,7 @@
 #include "app/UAdventMain.h"
 
 #include "common/AppTitle.h"
+#include "games/U_Mahjong.h"
 #include "grids/U_Akari.h"
 #include "grids/U_Sudoku2D.h"
 #include "grids/U_Zgitter.h"
@@ -46,7 +47,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Lager"), create<TfrmSokoban>},
         {QStringLiteral("Test"), create<TfrmWichtelTest>},
         {QStringLiteral("Pyramiden"), nullptr},
-        {QStringLiteral("Steine"), nullptr},
+        {QStringLiteral("Steine"), create<TfrmMahjong>},
         {QStringLiteral("Kalender"), create<TfrmOstern>},
         {QStringLiteral("1024"), nullptr},
         {QStringLiteral("Memory"), nullptr},

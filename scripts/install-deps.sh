@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6opengl6-dev
   libjpeg-dev libgif-dev zlib1g-dev libsimpleini-dev libgl-dev libfontconfig-dev
-  fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji fonts-noto-core
+  fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji fonts-noto-core fonts-wqy-microhei
   xvfb xauth imagemagick ccache
 )
 
