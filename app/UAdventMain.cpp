@@ -1,6 +1,7 @@
 #include "app/UAdventMain.h"
 
 #include "common/AppTitle.h"
+#include "games/U_Memory.h"
 #include "grids/U_Akari.h"
 #include "grids/U_Sudoku2D.h"
 #include "grids/U_Zgitter.h"
@@ -44,7 +45,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Steine"), nullptr},
         {QStringLiteral("Kalender"), create<TfrmOstern>},
         {QStringLiteral("1024"), nullptr},
-        {QStringLiteral("Memory"), nullptr},
+        {QStringLiteral("Memory"), create<TfrmMemory>},
         {QStringLiteral("Vogelhaus"), nullptr},
         {QStringLiteral("Schokolade"), nullptr},
         {QStringLiteral("Türme"), nullptr},
