@@ -12,10 +12,6 @@ QRect MemoryGeometry::frame(int col, int row) const {
     return {offX + 1 + Pitch * (col - 1), Top + 1 + Pitch * (row - 1), FrameSize, FrameSize};
 }
 
-QPoint MemoryGeometry::pictureCorner(int col, int row) const {
-    return frame(col, row).topLeft() + QPoint(1, 1);
-}
-
 QPoint MemoryGeometry::cardCentre(int col, int row) const {
     return frame(col, row).center();
 }
@@ -30,18 +26,27 @@ std::optional<QPoint> MemoryGeometry::cardAt(int x, int y) const {
     return QPoint(col, row);
 }
 
+namespace {
+
+QImage framed(const QImage &picture, const QRect &source) {
+    QImage card(MemoryGeometry::FrameSize, MemoryGeometry::FrameSize, QImage::Format_RGB32);
+    card.fill(Qt::white);
+    QPainter painter(&card);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, MemoryGeometry::FrameSize - 1, MemoryGeometry::FrameSize - 1);
+    const QRect shown = source.intersected(picture.rect());
+    painter.drawImage(QPoint(1, 1) + shown.topLeft() - source.topLeft(), picture, shown);
+    return card;
+}
+
+} // namespace
+
 MemoryPictures MemoryPictures::cut(const QImage &sheet, const QImage &back) {
     MemoryPictures pictures;
-    for (int p = 1; p <= MemoryGame::PairCount; ++p) {
-        QImage face(Size, Size, QImage::Format_RGB32);
-        face.fill(Qt::white);
-        QPainter painter(&face);
-        painter.drawImage(QPoint(0, 0), sheet,
-                          QRect(((p - 1) % 4) * Size + 2, ((p - 1) / 4) * Size + 2, Size, Size)
-                              .intersected(sheet.rect()));
-        pictures.Faces[std::size_t(p - 1)] = face;
-    }
-    pictures.Back = back.convertToFormat(QImage::Format_RGB32);
+    for (int p = 1; p <= MemoryGame::PairCount; ++p)
+        pictures.Faces[std::size_t(p - 1)] =
+            framed(sheet, QRect(((p - 1) % 4) * Size + 2, ((p - 1) / 4) * Size + 2, Size, Size));
+    pictures.Back = framed(back, QRect(0, 0, Size, Size));
     return pictures;
 }
 
@@ -113,16 +118,10 @@ bool MemoryGame::inTime(double startTime, double endTime) {
 void MemoryGame::paint(platform::Canvas &canvas, const MemoryGeometry &geometry,
                        const MemoryPictures &pictures) const {
     canvas.fill(Qt::white);
-    canvas.setPenStyle(platform::PenStyle::Solid);
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(1);
-    canvas.setBrushStyle(platform::BrushStyle::Solid);
-    canvas.setBrushColor(Qt::white);
     for (int col = 1; col <= Columns; ++col) {
         for (int row = 1; row <= Rows; ++row) {
-            canvas.rectangle(geometry.frame(col, row));
             const MemoryCard &card = Cards[col][row];
-            const QPoint corner = geometry.pictureCorner(col, row);
+            const QPoint corner = geometry.frame(col, row).topLeft();
             canvas.draw(corner.x(), corner.y(),
                         card.FaceUp ? pictures.Faces[card.Picture - 1u] : pictures.Back);
         }

@@ -25,7 +25,6 @@ struct MemoryGeometry {
     explicit MemoryGeometry(int paintWidth);
 
     QRect frame(int col, int row) const;
-    QPoint pictureCorner(int col, int row) const;
     QPoint cardCentre(int col, int row) const;
     // The card whose frame holds the point; none in the gaps between cards and the margins.
     std::optional<QPoint> cardAt(int x, int y) const;
@@ -33,7 +32,8 @@ struct MemoryGeometry {
     int offX;
 };
 
-// The 20 pictures and the back, each 100 x 100 as a card shows it.
+// The 20 faces and the back, each a 100 x 100 picture in a black 1-pixel frame, as a card
+// shows it. Framed once here, a card is one copy when painting.
 struct MemoryPictures {
     static constexpr int Size = 100;
 

@@ -68,6 +68,10 @@ void clickCard(TfrmMemory &form, QPoint card) {
     clickAt(form, form.cardGeometry().cardCentre(card.x(), card.y()));
 }
 
+QImage shownCard(const TfrmMemory &form, QPoint card) {
+    return form.Paintbox1->shown().copy(form.cardGeometry().frame(card.x(), card.y()));
+}
+
 void open(TfrmMemory &form, std::uint32_t seed) {
     platform::setRandomSeed(seed);
     form.show();
@@ -154,12 +158,12 @@ private slots:
         QCOMPARE(form.Game.SecondCol, 0);
         QVERIFY(!form.p5T1->isActive());
         QCOMPARE(form.Label3->text(), QStringLiteral("0 Paare"));
-        // The face-down card shows its back again.
-        const QPoint corner = form.cardGeometry().pictureCorner(first.x(), first.y());
-        QCOMPARE(form.Paintbox1->shown().copy(corner.x(), corner.y(), 100, 100),
-                 form.Paintbox1->shown().copy(form.cardGeometry().pictureCorner(1, 1).x(),
-                                              form.cardGeometry().pictureCorner(1, 1).y(), 100,
-                                              100));
+        // The face-down card shows its back again, in its black frame.
+        const QImage card = shownCard(form, first);
+        QCOMPARE(card, shownCard(form, {1, 1}));
+        QCOMPARE(card.pixelColor(0, 0), QColor(Qt::black));
+        QCOMPARE(card.pixelColor(101, 101), QColor(Qt::black));
+        QVERIFY(card.pixelColor(50, 50) != QColor(Qt::white));
     }
 
     void aPairStaysOpen() {
@@ -172,14 +176,9 @@ private slots:
         QCOMPARE(faceUpCards(form.Game).size(), 2);
         QCOMPARE(form.Label3->text(), QStringLiteral("1 Paare"));
         QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
-        // Both open cards show the same picture.
-        const QImage shown = form.Paintbox1->shown();
-        const QPoint a = form.cardGeometry().pictureCorner(cards[0].x(), cards[0].y());
-        const QPoint b = form.cardGeometry().pictureCorner(cards[1].x(), cards[1].y());
-        QCOMPARE(shown.copy(a.x(), a.y(), 100, 100), shown.copy(b.x(), b.y(), 100, 100));
-        const QPoint down = otherPicture(form.Game, cards[0]);
-        const QPoint back = form.cardGeometry().pictureCorner(down.x(), down.y());
-        QVERIFY(shown.copy(a.x(), a.y(), 100, 100) != shown.copy(back.x(), back.y(), 100, 100));
+        // Both open cards show the same picture, and not the back.
+        QCOMPARE(shownCard(form, cards[0]), shownCard(form, cards[1]));
+        QVERIFY(shownCard(form, cards[0]) != shownCard(form, otherPicture(form.Game, cards[0])));
     }
 
     void timeLimit_data() {
