@@ -1,6 +1,7 @@
 #include "app/UAdventMain.h"
 
 #include "common/AppTitle.h"
+#include "games/U_Dreipyr.h"
 #include "games/U_Memory.h"
 #include "grids/U_Akari.h"
 #include "grids/U_Sudoku2D.h"
@@ -41,7 +42,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Marzipan"), nullptr},
         {QStringLiteral("Lager"), create<TfrmSokoban>},
         {QStringLiteral("Test"), create<TfrmWichtelTest>},
-        {QStringLiteral("Pyramiden"), nullptr},
+        {QStringLiteral("Pyramiden"), create<TfrmDreipyramiden>},
         {QStringLiteral("Steine"), nullptr},
         {QStringLiteral("Kalender"), create<TfrmOstern>},
         {QStringLiteral("1024"), nullptr},
