@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <array>
 
 // A place for one card: the card 1..52 (53 for the picture of the stock), whether it is removed,
@@ -17,8 +18,8 @@ struct CardSlot {
     int X = 0;
     int Y = 0;
 
-    // Strictly inside the card, as the mouse finds it.
-    bool holds(int x, int y) const { return X < x && x < X + 72 && Y < y && y < Y + 96; }
+    // On the card as it is drawn, 71 x 96 from its corner.
+    bool holds(int x, int y) const { return X <= x && x < X + 71 && Y <= y && y < Y + 96; }
 };
 
 // The table: three pyramids over a shared bottom row, the waste card and the fanned stock,

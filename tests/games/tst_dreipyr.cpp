@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("stock card") << "stock" << -4 << 22 << true;
         QTest::newRow("stock card under the top one") << "under" << -2 << 23 << false;
         QTest::newRow("card that does not fit") << "nofit" << 0 << 23 << false;
+        QTest::newRow("left edge of a card that does not fit") << "edge" << 0 << 23 << false;
+        QTest::newRow("just right of the last card") << "right" << -2 << 23 << false;
+        QTest::newRow("just below the top stock card") << "belowStock" << -2 << 23 << false;
     }
     void clickCosts() {
         QFETCH(QString, target);
@@ -216,6 +219,9 @@ private slots:
             {"stock", onStock(game)},
             {"under", game.Geometry.stockCorner(23) + QPoint(-2, 48)},
             {"nofit", onCard(game, 19)},
+            {"edge", game.Geometry.slotCorner(19) + QPoint(0, 95)},
+            {"right", game.Geometry.slotCorner(28) + QPoint(71, 50)},
+            {"belowStock", game.Geometry.stockCorner(23) + QPoint(35, 96)},
         };
         click(form, points[target]);
         QCOMPARE(game.Score, score);
