@@ -112,6 +112,7 @@ void TfrmMemory::p5d1C() {
     // A check still pending from the old game is dropped.
     p5T1->stop();
     Game.newGame();
+    // The clock shows the new game's zero at once, not at its next tick.
     p5T2Timer();
     p5PB1P();
 }
