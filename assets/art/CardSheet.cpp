@@ -45,9 +45,10 @@ QFont font(const QString &family, double pixels, bool bold) {
     return f;
 }
 
-// A glyph centred on a point by its ink, not its advance, so pips line up exactly.
+// Text centred on a point by its ink, not its advance, so pips line up exactly; squeezed
+// across where two digits must fit the width of one.
 void drawCentred(QPainter &painter, const QString &text, const QFont &f, QPointF centre,
-                 bool upsideDown = false) {
+                 bool upsideDown = false, double squeeze = 1) {
     QPainterPath path;
     path.addText(0, 0, f, text);
     const QRectF ink = path.boundingRect();
@@ -55,6 +56,7 @@ void drawCentred(QPainter &painter, const QString &text, const QFont &f, QPointF
     painter.translate(centre);
     if (upsideDown)
         painter.rotate(180);
+    painter.scale(squeeze, 1);
     painter.translate(-ink.center());
     painter.drawPath(path);
     painter.restore();
@@ -95,7 +97,8 @@ void drawBlankCard(QPainter &painter) {
 
 // Rank above a small suit sign at the top left, and the same turned round at the bottom right.
 void drawIndices(QPainter &painter, const QString &rank, const Suit &suit) {
-    const QFont rankFont = font(QStringLiteral("DejaVu Sans Condensed"), 12, true);
+    const QFont rankFont = font(QStringLiteral("DejaVu Sans"), 12, true);
+    const double squeeze = rank.size() > 1 ? 0.7 : 0.85;
     const QFont suitFont = font(QStringLiteral("DejaVu Sans"), 10, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(suit.colour);
@@ -105,7 +108,7 @@ void drawIndices(QPainter &painter, const QString &rank, const Suit &suit) {
             painter.translate(CardWidth, CardHeight);
             painter.rotate(180);
         }
-        drawCentred(painter, rank, rankFont, {8.5, 10});
+        drawCentred(painter, rank, rankFont, {8.5, 10}, false, squeeze);
         drawCentred(painter, QString(suit.symbol), suitFont, {8.5, 23});
         painter.restore();
     }
