@@ -1,7 +1,9 @@
 #include "app/UAdventMain.h"
 
 #include "common/AppTitle.h"
+#include "games/U_Dreipyr.h"
 #include "games/U_Mahjong.h"
+#include "games/U_Memory.h"
 #include "grids/U_Akari.h"
 #include "grids/U_Sudoku2D.h"
 #include "grids/U_Zgitter.h"
@@ -48,9 +50,11 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Test"), create<TfrmWichtelTest>},
         {QStringLiteral("Pyramiden"), nullptr},
         {QStringLiteral("Steine"), create<TfrmMahjong>},
+        {QStringLiteral("Pyramiden"), create<TfrmDreipyramiden>},
+        {QStringLiteral("Steine"), nullptr},
         {QStringLiteral("Kalender"), create<TfrmOstern>},
         {QStringLiteral("1024"), nullptr},
-        {QStringLiteral("Memory"), nullptr},
+        {QStringLiteral("Memory"), create<TfrmMemory>},
         {QStringLiteral("Vogelhaus"), nullptr},
         {QStringLiteral("Schokolade"), create<TfrmSchokolade>},
         {QStringLiteral("Türme"), nullptr},
