@@ -74,8 +74,7 @@ TfrmDreipyramiden::TfrmDreipyramiden() {
 void TfrmDreipyramiden::buildSidePanel(const QImage &sheet) {
     Panel2 =
         parts::addPanel(Panel3, QRect(0, 0, SidePanelWidth, ClientHeight), parts::SidePanelGrey);
-    Button1 = parts::addButton(Panel2, QRect(16, 24, 137, 25), QStringLiteral("Neues Spiel"),
-                               parts::EnterPresses::Never);
+    Button1 = parts::addButton(Panel2, QRect(16, 24, 137, 25), QStringLiteral("Neues Spiel"));
     // A stray Space must not throw away the deals so far: the button is for the mouse only.
     Button1->setFocusPolicy(Qt::NoFocus);
     connect(Button1, &QPushButton::clicked, this, &TfrmDreipyramiden::Button1Click);

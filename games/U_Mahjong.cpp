@@ -57,8 +57,7 @@ void TfrmMahjong::buildPanel() {
     Panel1 = parts::addPanel(Panel2, {0, 0, 193, 491}, parts::SidePanelGrey);
     Panel1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13));
 
-    btnZurueck = parts::addButton(Panel1, {40, 28, 113, 25}, QStringLiteral("Zurücksetzen"),
-                                  parts::EnterPresses::Never);
+    btnZurueck = parts::addButton(Panel1, {40, 28, 113, 25}, QStringLiteral("Zurücksetzen"));
     connect(btnZurueck, &QPushButton::clicked, this, &TfrmMahjong::btnZurueckClick);
 
     Memo1 = parts::addMemo(Panel1, {16, 71, 169, 234}, TaskText,

@@ -76,8 +76,7 @@ TfrmMemory::TfrmMemory() {
 void TfrmMemory::buildBottomPanel(const QImage &sheet, const QImage &back) {
     Panel3 = parts::addPanel(Panel1, QRect(0, PaintHeight, ClientWidth, BottomPanelHeight),
                              parts::SidePanelGrey);
-    Button1 = parts::addButton(Panel3, QRect(8, 10, 113, 25), QStringLiteral("Neues Spiel"),
-                               parts::EnterPresses::Never);
+    Button1 = parts::addButton(Panel3, QRect(8, 10, 113, 25), QStringLiteral("Neues Spiel"));
     // A stray Space must not deal a new game: the button is for the mouse only.
     Button1->setFocusPolicy(Qt::NoFocus);
     connect(Button1, &QPushButton::clicked, this, &TfrmMemory::p5d1C);

@@ -47,8 +47,7 @@ TfrmAlberti::TfrmAlberti() {
     Label2 = parts::addLabel(this, 384, 224, QStringLiteral("Nachricht"));
 
     edInput = parts::addEdit(this, {400, 248, 257, 24});
-    btnReset = parts::addButton(this, {384, 328, 113, 25}, QStringLiteral("Zurücksetzen"),
-                                parts::EnterPresses::Never);
+    btnReset = parts::addButton(this, {384, 328, 113, 25}, QStringLiteral("Zurücksetzen"));
     btnCheck = riddle::addCheckButton(this, {584, 328, 75, 25}, QStringLiteral("Kontrolle"));
     setTabOrder(edInput, btnReset);
     setTabOrder(btnReset, btnCheck);

@@ -70,8 +70,7 @@ void TfrmHanoi::buildSidePanel() {
     Label3 = parts::addLabel(Panel2, 104, 152, QString());
     Label5 = parts::addLabel(Panel2, 16, 174, QStringLiteral("Züge"));
     Label6 = parts::addLabel(Panel2, 104, 174, QString());
-    Button1 = parts::addButton(Panel2, {32, 208, 121, 25}, QStringLiteral("Zurücksetzen"),
-                               parts::EnterPresses::Never);
+    Button1 = parts::addButton(Panel2, {32, 208, 121, 25}, QStringLiteral("Zurücksetzen"));
     connect(Button1, &QPushButton::clicked, this, &TfrmHanoi::D1Click);
     Label2 = addTextBlock(Panel2, {14, 252, 149, 42}, HintText);
 }

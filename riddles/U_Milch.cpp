@@ -62,14 +62,13 @@ void TfrmMilch::buildPanel() {
                            {.tabStop = false, .background = parts::SidePanelGrey});
     Memo1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
-    Button7 = parts::addButton(Panel1, {488, 176, 137, 25}, QStringLiteral("Zurücksetzen"),
-                               parts::EnterPresses::Never);
+    Button7 = parts::addButton(Panel1, {488, 176, 137, 25}, QStringLiteral("Zurücksetzen"));
     connect(Button7, &QPushButton::clicked, this, &TfrmMilch::FormShow);
 }
 
 QPushButton *TfrmMilch::addPourButton(const QRect &geometry, const QString &caption,
                                       void (TfrmMilch::*handler)()) {
-    QPushButton *button = parts::addButton(Panel1, geometry, caption, parts::EnterPresses::Never);
+    QPushButton *button = parts::addButton(Panel1, geometry, caption);
     connect(button, &QPushButton::clicked, this, handler);
     return button;
 }

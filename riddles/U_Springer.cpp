@@ -60,8 +60,7 @@ TfrmSpringer::TfrmSpringer()
 
     Panel1 = parts::addPanel(Panel4, {0, PaintHeight, ClientWidth, BottomPanelHeight},
                              parts::SidePanelGrey);
-    Button1 = parts::addButton(Panel1, {16, 16, 113, 25}, QStringLiteral("Zurücksetzen"),
-                               parts::EnterPresses::Never);
+    Button1 = parts::addButton(Panel1, {16, 16, 113, 25}, QStringLiteral("Zurücksetzen"));
     connect(Button1, &QPushButton::clicked, this, &TfrmSpringer::FormShow);
     Memo1 = parts::addMemo(Panel1, {144, 16, 569, 201}, TaskText,
                            {.tabStop = false, .background = parts::SidePanelGrey});
