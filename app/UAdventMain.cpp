@@ -1,6 +1,8 @@
 #include "app/UAdventMain.h"
 
 #include "common/AppTitle.h"
+#include "games/U_2048.h"
+#include "games/U_Zahlenraten.h"
 #include "grids/U_Akari.h"
 #include "grids/U_Sudoku2D.h"
 #include "grids/U_Zgitter.h"
@@ -43,7 +45,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Pyramiden"), nullptr},
         {QStringLiteral("Steine"), nullptr},
         {QStringLiteral("Kalender"), create<TfrmOstern>},
-        {QStringLiteral("1024"), nullptr},
+        {QStringLiteral("1024"), create<Tfrm2048>},
         {QStringLiteral("Memory"), nullptr},
         {QStringLiteral("Vogelhaus"), nullptr},
         {QStringLiteral("Schokolade"), nullptr},
@@ -57,7 +59,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Buch"), create<TfrmWege>},
         {QStringLiteral("Diamanten"), create<TfrmDigger>},
         {QStringLiteral("Nachricht"), create<TfrmKrypto>},
-        {QStringLiteral("Zahlen"), nullptr},
+        {QStringLiteral("Zahlen"), create<TfrmZahlenraten>},
         {QStringLiteral("Weihnachten"), nullptr},
     }};
     return defs;
