@@ -288,14 +288,14 @@ void Test2048::windowReportsTheEndOnceAndStartsAgain() {
     QVERIFY(!form.ReportPending);
     QTest::keyClick(&form, Qt::Key_Right);
     QCOMPARE(rowsOf(form.Game), stuck);
+    QCOMPARE(form.Label2->text(), QStringLiteral("108"));
     QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
     QVERIFY(recorder.messages.isEmpty());
 
     QTest::mouseClick(form.btnNeu, Qt::LeftButton);
     QCOMPARE(form.lameldung->text(), QString());
     QCOMPARE(form.Label2->text(), QStringLiteral("4"));
-    QCOMPARE(countOf(rowsOf(form.Game), 2), 2);
-    QCOMPARE(countOf(rowsOf(form.Game), 0), 14);
+    QCOMPARE(rowsOf(form.Game), (Rows{{0, 0, 2, 0}, {0, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 0, 0}}));
     QVERIFY(form.InputEnabled);
     QVERIFY(form.ReportPending);
 }
@@ -350,14 +350,14 @@ void Test2048::windowKeepsAKeyDuringAPush() {
     QTimer::singleShot(0, &form, [&] {
         arrivedDuringPush = form.moving();
         mergedWhenArrived = rowsOf(form.Game);
-        QTest::keyClick(&form, Qt::Key_Down);
+        QTest::keyClick(&form, Qt::Key_Up);
     });
     QTest::keyClick(&form, Qt::Key_Left);
     QVERIFY(arrivedDuringPush);
-    // The second push waited for the first one's new number.
     QCOMPARE(mergedWhenArrived, (Rows{{4, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
-    QCOMPARE(rowsOf(form.Game), (Rows{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {4, 2, 2, 0}}));
-    QCOMPARE(form.Direction, int(SlideDirection::Down));
+    // The second push waited for the first one's new number (bottom row) and took it up.
+    QCOMPARE(rowsOf(form.Game), (Rows{{4, 0, 2, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 2, 0, 0}}));
+    QCOMPARE(form.Direction, int(SlideDirection::Up));
     QCOMPARE(form.Label2->text(), QStringLiteral("8"));
     QVERIFY(!form.moving());
 }
@@ -371,9 +371,8 @@ void Test2048::windowKeepsNewAttemptDuringAPush() {
         QTest::keyClick(&form, Qt::Key_Up);
     });
     QTest::keyClick(&form, Qt::Key_Left);
-    const Rows fresh = rowsOf(form.Game);
-    QCOMPARE(countOf(fresh, 2), 2);
-    QCOMPARE(countOf(fresh, 0), 14);
+    // The push ended with its new number; then the new attempt, and the arrow was dropped.
+    QCOMPARE(rowsOf(form.Game), (Rows{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 2, 0, 0}}));
     QCOMPARE(form.Label2->text(), QStringLiteral("4"));
 }
 
