@@ -34,14 +34,14 @@ void showForm(TfrmZahlenraten &form) {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
-void clickPlace(TfrmZahlenraten &form, int row, int digit) {
-    QTest::mouseClick(form.PaintBox2, Qt::LeftButton, {},
-                      zahlen_geometry::discRect(row, digit).center());
+void clickPlace(TfrmZahlenraten &form, int row, int digit,
+                Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(form.PaintBox2, button, {}, zahlen_geometry::discRect(row, digit).center());
 }
 
 // Clicks the right digit of a symbol's row.
-void clickRight(TfrmZahlenraten &form, int digit) {
-    clickPlace(form, form.Game.SymbolOf[digit] + 1, digit);
+void clickRight(TfrmZahlenraten &form, int digit, Qt::MouseButton button = Qt::LeftButton) {
+    clickPlace(form, form.Game.SymbolOf[digit] + 1, digit, button);
 }
 
 int candidateCount(const ZahlenGame &game) {
@@ -62,6 +62,7 @@ QRect taskSymbol(int x, int task) {
 class TestZahlenraten : public QObject {
     Q_OBJECT
 private slots:
+    void bitmapsAreDiscsAndSymbols();
     void readsTasksAndDrawsTheAssignment();
     void rightChoiceFixesTheDigitEverywhere();
     void solvedDigitClickedAgainChangesNothing();
@@ -73,6 +74,34 @@ private slots:
     void tenthRightChoiceSolves();
     void resetButtonStartsANewAttempt();
 };
+
+void TestZahlenraten::bitmapsAreDiscsAndSymbols() {
+    const ZahlenBitmaps bitmaps = ZahlenBitmaps::load();
+    for (int i = 0; i < 10; ++i) {
+        const QImage disc = rgb(bitmaps.Digits[i]);
+        QCOMPARE(disc.size(), QSize(40, 40));
+        QCOMPARE(disc.pixel(0, 39), qRgb(255, 255, 255));
+        // Yellow face, red shadow at the lower right, a black digit in the middle.
+        const QColor face = disc.pixelColor(8, 18);
+        QVERIFY(face.red() > 200 && face.green() > 180 && face.blue() < face.green() - 80);
+        const QColor shadow = disc.pixelColor(32, 32);
+        QVERIFY(shadow.red() > 150 && shadow.green() < 80 && shadow.blue() < 80);
+        QVERIFY(!allWhite(disc, {14, 10, 12, 16}));
+        QVERIFY(bitmaps.Digits[i].colorCount() <= 16);
+
+        const QImage symbol = rgb(bitmaps.Symbols[i]);
+        QCOMPARE(symbol.size(), QSize(32, 32));
+        QCOMPARE(symbol.pixel(0, 0), qRgb(255, 255, 255));
+        QVERIFY(!allWhite(symbol, {8, 8, 16, 16}));
+        QVERIFY(bitmaps.Symbols[i].colorCount() <= 16);
+    }
+    // Every digit and every symbol is a picture of its own.
+    for (int i = 0; i < 10; ++i)
+        for (int j = i + 1; j < 10; ++j) {
+            QVERIFY(rgb(bitmaps.Digits[i]) != rgb(bitmaps.Digits[j]));
+            QVERIFY(rgb(bitmaps.Symbols[i]) != rgb(bitmaps.Symbols[j]));
+        }
+}
 
 void TestZahlenraten::readsTasksAndDrawsTheAssignment() {
     TfrmZahlenraten form;
@@ -205,12 +234,13 @@ void TestZahlenraten::tenthRightChoiceSolves() {
     MessageRecorder recorder;
     TfrmZahlenraten form;
     showForm(form);
+    // Any mouse button chooses.
     for (const int d : {3, 1, 4, 5, 9, 2, 6, 8, 7}) {
-        clickRight(form, d);
+        clickRight(form, d, d % 2 == 0 ? Qt::LeftButton : Qt::RightButton);
         QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
     }
     QCOMPARE(candidateCount(form.Game), 10);
-    clickRight(form, 0);
+    clickRight(form, 0, Qt::MiddleButton);
     QCOMPARE(form.modalResult(), int(TTaskForm::mrOk));
     QCOMPARE(form.ResultMessage, QStringLiteral("Gratulation! Du hast die Aufgabe gelöst!"));
     QVERIFY(recorder.messages.isEmpty());
