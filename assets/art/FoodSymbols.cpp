@@ -35,18 +35,18 @@ QImage glyph(char32_t codePoint) {
     return canvas.copy(used);
 }
 
-// Draws a glyph scaled to fit the box, keeping its shape, centred in it.
-void place(QPainter &painter, const QImage &motif, const QRectF &box) {
-    const QSizeF size = QSizeF(motif.size()).scaled(box.size(), Qt::KeepAspectRatio);
-    const QRectF target(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
-    painter.drawImage(target, motif);
+// Draws a glyph scaled to fit the box, keeping its shape, centred in it. The image is scaled
+// down by averaging, which keeps the small motif smooth where a painter's transform would alias.
+void place(QPainter &painter, const QImage &motif, const QRect &box) {
+    const QImage small = motif.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPoint corner = box.center() - QPoint(small.width() / 2, small.height() / 2);
+    painter.drawImage(corner, small);
 }
 
 QImage onWhite(const std::function<void(QPainter &)> &draw) {
     QImage symbol(SymbolSize, SymbolSize, QImage::Format_RGB32);
     symbol.fill(Qt::white);
     QPainter painter(&symbol);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     draw(painter);
     painter.end();
     return withSixteenColours(symbol);
@@ -54,7 +54,7 @@ QImage onWhite(const std::function<void(QPainter &)> &draw) {
 
 QImage single(char32_t codePoint) {
     return onWhite([codePoint](QPainter &painter) {
-        place(painter, glyph(codePoint), QRectF(1, 1, SymbolSize - 2, SymbolSize - 2));
+        place(painter, glyph(codePoint), QRect(1, 1, SymbolSize - 2, SymbolSize - 2));
     });
 }
 
@@ -89,8 +89,8 @@ QImage bottleWithGlasses() {
     return onWhite([](QPainter &painter) {
         drawWineBottle(painter);
         const QImage glass = glyph(U'\U0001F377');
-        place(painter, glass, QRectF(12, 9, 11, 22));
-        place(painter, glass, QRectF(21, 9, 11, 22));
+        place(painter, glass, QRect(12, 9, 11, 22));
+        place(painter, glass, QRect(21, 9, 11, 22));
     });
 }
 
