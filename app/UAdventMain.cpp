@@ -1,9 +1,11 @@
 #include "app/UAdventMain.h"
 
 #include "common/AppTitle.h"
+#include "games/U_2048.h"
 #include "games/U_Dreipyr.h"
 #include "games/U_Mahjong.h"
 #include "games/U_Memory.h"
+#include "games/U_Zahlenraten.h"
 #include "grids/U_Akari.h"
 #include "grids/U_Sudoku2D.h"
 #include "grids/U_Zgitter.h"
@@ -51,7 +53,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Pyramiden"), create<TfrmDreipyramiden>},
         {QStringLiteral("Steine"), create<TfrmMahjong>},
         {QStringLiteral("Kalender"), create<TfrmOstern>},
-        {QStringLiteral("1024"), nullptr},
+        {QStringLiteral("1024"), create<Tfrm2048>},
         {QStringLiteral("Memory"), create<TfrmMemory>},
         {QStringLiteral("Vogelhaus"), nullptr},
         {QStringLiteral("Schokolade"), create<TfrmSchokolade>},
@@ -65,7 +67,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Buch"), create<TfrmWege>},
         {QStringLiteral("Diamanten"), create<TfrmDigger>},
         {QStringLiteral("Nachricht"), create<TfrmKrypto>},
-        {QStringLiteral("Zahlen"), nullptr},
+        {QStringLiteral("Zahlen"), create<TfrmZahlenraten>},
         {QStringLiteral("Weihnachten"), nullptr},
     }};
     return defs;

@@ -1,0 +1,29 @@
+#include "games/CaptionPanel.h"
+
+#include "common/WindowParts.h"
+
+#include <QLabel>
+
+namespace games {
+
+QLabel *addCaptionPanel(QWidget *parent, const QRect &geometry, const QString &caption,
+                        const CaptionStyle &style) {
+    auto *panel = new QLabel(caption, parent);
+    panel->setGeometry(geometry);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    panel->setFont(style.font);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, style.ground);
+    pal.setColor(QPalette::WindowText, style.textColour);
+    panel->setPalette(pal);
+    return panel;
+}
+
+CaptionStyle titleStyle(int pixelSize) {
+    QFont font = parts::pixelFont(QStringLiteral("Verdana"), pixelSize, true);
+    font.setItalic(true);
+    return {parts::SidePanelGrey, font, QColor(0, 0, 128)};
+}
+
+} // namespace games
