@@ -1,6 +1,7 @@
 #include "app/UAdventMain.h"
 
 #include "common/AppTitle.h"
+#include "games/U_Schiebebild.h"
 #include "grids/U_Akari.h"
 #include "grids/U_Sudoku2D.h"
 #include "grids/U_Zgitter.h"
@@ -58,7 +59,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Diamanten"), create<TfrmDigger>},
         {QStringLiteral("Nachricht"), create<TfrmKrypto>},
         {QStringLiteral("Zahlen"), nullptr},
-        {QStringLiteral("Weihnachten"), nullptr},
+        {QStringLiteral("Weihnachten"), create<TfrmSchiebebild>},
     }};
     return defs;
 }
