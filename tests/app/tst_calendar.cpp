@@ -83,9 +83,9 @@ private slots:
                 built << def.Name;
         }
         QCOMPARE(names, expected);
-        QCOMPARE(built,
-                 (QStringList{"Geschenke", "Fillomino", "Lager", "Test", "Kalender", "Gitter",
-                              "Kugel", "Sudoku 2D", "Licht", "Buch", "Diamanten", "Nachricht"}));
+        QCOMPARE(built, (QStringList{"Geschenke", "Fillomino", "Lager", "Test", "Kalender",
+                                     "Gitter", "Kugel", "Sudoku 2D", "Licht", "Buch", "Diamanten",
+                                     "Nachricht", "Weihnachten"}));
     }
 
     void everyBuiltDoorOpensItsWindow() {
