@@ -1,6 +1,7 @@
 #include "app/UAdventMain.h"
 
 #include "common/AppTitle.h"
+#include "games/U_Pentomino.h"
 #include "games/U_Schiebebild.h"
 #include "grids/U_Akari.h"
 #include "grids/U_Sudoku2D.h"
@@ -46,7 +47,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Kalender"), create<TfrmOstern>},
         {QStringLiteral("1024"), nullptr},
         {QStringLiteral("Memory"), nullptr},
-        {QStringLiteral("Vogelhaus"), nullptr},
+        {QStringLiteral("Vogelhaus"), create<TfrmPentomino>},
         {QStringLiteral("Schokolade"), nullptr},
         {QStringLiteral("Türme"), nullptr},
         {QStringLiteral("Gitter"), create<TfrmZgitter>},

@@ -84,8 +84,8 @@ private slots:
         }
         QCOMPARE(names, expected);
         QCOMPARE(built, (QStringList{"Geschenke", "Fillomino", "Lager", "Test", "Kalender",
-                                     "Gitter", "Kugel", "Sudoku 2D", "Licht", "Buch", "Diamanten",
-                                     "Nachricht", "Weihnachten"}));
+                                     "Vogelhaus", "Gitter", "Kugel", "Sudoku 2D", "Licht", "Buch",
+                                     "Diamanten", "Nachricht", "Weihnachten"}));
     }
 
     void everyBuiltDoorOpensItsWindow() {
