@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -20,10 +21,13 @@ void report(const char *name, const std::function<void()> &frame) {
     frame(); // warm the caches
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpuStart = std::clock();
     for (int i = 0; i < Repetitions; ++i)
         frame();
-    std::printf("%s: %.3f ms per frame (%d runs)\n", name, timer.nsecsElapsed() / 1e6 / Repetitions,
-                Repetitions);
+    // The processor time as well: on a busy machine the wall time also counts waiting.
+    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC * 1e3 / Repetitions;
+    std::printf("%s: %.3f ms per frame, %.3f ms processor time (%d runs)\n", name,
+                timer.nsecsElapsed() / 1e6 / Repetitions, cpu, Repetitions);
 }
 
 } // namespace
