@@ -40,7 +40,7 @@ int main(int argc, char **argv) {
     QStringList pieceLines;
     LoadCompressedResource(pieceLines, QStringLiteral("tpento"));
     PentominoGame game(Width, Height);
-    game.Zuruecksetzen(pieceLines, platform::loadResourceLines(QStringLiteral("pentomino_house")));
+    game.load(pieceLines, platform::loadResourceLines(QStringLiteral("pentomino_house")));
     platform::Canvas canvas(Width, Height);
     report("pentomino paint", [&] {
         game.paint(canvas);

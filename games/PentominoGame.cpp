@@ -15,7 +15,7 @@ PentominoGame::PentominoGame(int width, int height)
       ColOffset(roundToInt((double(width) / CellSize - 12) * 0.5 + 12)),
       RowOffset(roundToInt(height * 0.5 / CellSize)) {}
 
-void PentominoGame::Zuruecksetzen(const QStringList &pieceLines, const QStringList &houseText) {
+void PentominoGame::load(const QStringList &pieceLines, const QStringList &houseText) {
     const QVector<PieceRec> pieces = parsePieces(pieceLines, MaxPieces);
     Pieces = {};
     PieceCount = int(pieces.size());

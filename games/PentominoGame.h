@@ -25,7 +25,7 @@ public:
     PentominoGame(int width, int height);
 
     // Start positions and orientations from the piece data, the house from its outline text.
-    void Zuruecksetzen(const QStringList &pieceLines, const QStringList &houseText);
+    void load(const QStringList &pieceLines, const QStringList &houseText);
 
     void paint(platform::Canvas &canvas) const;
     // Every field of the house shows something other than the house colour.

@@ -29,6 +29,7 @@ TfrmPentomino::TfrmPentomino() {
     setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
     buildBoardPanel();
     buildTaskPanel();
+    PB1->setFocus();
     FormCreate();
 }
 
@@ -38,6 +39,8 @@ void TfrmPentomino::buildBoardPanel() {
     Panel2->setLineWidth(1);
     PB1 = new platform::PaintBox(Panel2);
     PB1->setGeometry(1, 1, PaintWidth, PaintHeight);
+    // The board takes the focus from the button, so a stray Space cannot reset the pieces.
+    PB1->setFocusPolicy(Qt::ClickFocus);
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         PB1MouseDown(button, shift, x, y);
@@ -68,7 +71,7 @@ void TfrmPentomino::FormShow() {
 void TfrmPentomino::Zuruecksetzen() {
     QStringList pieceLines;
     LoadCompressedResource(pieceLines, PieceResource);
-    Game.Zuruecksetzen(pieceLines, platform::loadResourceLines(HouseName));
+    Game.load(pieceLines, platform::loadResourceLines(HouseName));
     PB1Paint();
 }
 

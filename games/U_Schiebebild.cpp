@@ -78,6 +78,8 @@ void TfrmSchiebebild::buildPicturePanel() {
     Panel4 = parts::addPanel(Panel2, {192, 0, 727, 604}, Qt::white);
     PaintBox1 = new platform::PaintBox(Panel4);
     PaintBox1->setGeometry(40, 48, SchiebebildGame::Width, SchiebebildGame::Height);
+    // The picture takes the focus from the button, so a stray Space cannot shuffle anew.
+    PaintBox1->setFocusPolicy(Qt::ClickFocus);
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                     int y) { PaintBox1MouseDown(button, shift, x, y); };

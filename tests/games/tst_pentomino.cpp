@@ -238,6 +238,7 @@ private slots:
     void droppedPieceStaysReachable_data();
     void droppedPieceStaysReachable();
     void resetRestoresTheStart();
+    void spaceAndEnterAfterADragResetNothing();
     void tilingDraggedToTheVerdict();
 };
 
@@ -325,7 +326,7 @@ void TestPentomino::resourceNamesIgnoreCase() {
 
 void TestPentomino::geometryAndHouse() {
     PentominoGame game(TfrmPentomino::PaintWidth, TfrmPentomino::PaintHeight);
-    game.Zuruecksetzen({}, platform::loadResourceLines(QStringLiteral("pentomino_house")));
+    game.load({}, platform::loadResourceLines(QStringLiteral("pentomino_house")));
     QCOMPARE(game.CellSize, 26);
     QCOMPARE(QPoint(game.ColOffset, game.RowOffset), QPoint(24, 10));
     QCOMPARE(QPoint(game.HouseOffsetX, game.HouseOffsetY), QPoint(-4, -9));
@@ -571,6 +572,23 @@ void TestPentomino::resetRestoresTheStart() {
     QCOMPARE(statesOf(form->Game), start);
     QCOMPARE(form->Game.DrawOrder, QVector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     QCOMPARE(form->PB1->shown(), shown);
+}
+
+void TestPentomino::spaceAndEnterAfterADragResetNothing() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->focusWidget(), form->PB1);
+    QTest::mouseClick(form->btnZurueck, Qt::LeftButton);
+    const QPoint from = *visiblePointOf(*form, 6);
+    QTest::mousePress(form->PB1, Qt::LeftButton, {}, from);
+    QTest::mouseMove(form->PB1, from + QPoint(260, 52));
+    QTest::mouseRelease(form->PB1, Qt::LeftButton, {}, from + QPoint(260, 52));
+    const QList<PieceState> moved = statesOf(form->Game);
+    QCOMPARE(form->focusWidget(), form->PB1);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    QCOMPARE(statesOf(form->Game), moved);
+    QCOMPARE(QPointF(form->Game.Pieces[6].PosX, form->Game.Pieces[6].PosY), QPointF(19, 8));
 }
 
 void TestPentomino::tilingDraggedToTheVerdict() {

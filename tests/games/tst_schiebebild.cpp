@@ -80,6 +80,7 @@ private slots:
     void drop();
     void draggedPieceFollowsInColour();
     void restartDealsAnew();
+    void spaceAndEnterAfterADragShuffleNothing();
     void lastPieceGreetsThenSolves();
 };
 
@@ -226,6 +227,20 @@ void TestSchiebebild::restartDealsAnew() {
     QCOMPARE(cellsOf(form->Game), cellsOf(next));
     QCOMPARE(form->lbTileCount->text(),
              QStringLiteral("korrekte Teile: %1").arg(next.correctCount()));
+}
+
+void TestSchiebebild::spaceAndEnterAfterADragShuffleNothing() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QTest::mouseClick(form->btnRestart, Qt::LeftButton);
+    drag(*form, centreOf(27), centreOf(1));
+    const QList<int> cells = cellsOf(form->Game);
+    QCOMPARE(form->focusWidget(), form->PaintBox1);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    QCOMPARE(cellsOf(form->Game), cells);
+    QCOMPARE(form->lbMoveCount->text(), QStringLiteral("Züge: 1"));
+    QCOMPARE(form->modalResult(), int(TTaskForm::mrNone));
 }
 
 void TestSchiebebild::lastPieceGreetsThenSolves() {
