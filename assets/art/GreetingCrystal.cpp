@@ -1,6 +1,7 @@
 // The sliding picture "weih": a close-up of an ice-blue snow crystal on a frosty, glittering
 // ground with the greeting at the lower right. The picture is cut into 80-pixel pieces, so every
-// part of it carries its own detail: crystal arms, blurred lights, small flakes and sparkles.
+// part of it carries its own detail: crystal arms, distant crystals, blurred lights, small flakes
+// and sparkles.
 #include "ArtRegistry.h"
 #include "SnowCrystal.h"
 
@@ -71,6 +72,29 @@ void drawBokeh(QPainter &painter, Random &random) {
         disc.setColorAt(1, tint);
         painter.setBrush(disc);
         painter.drawEllipse(at, radius, radius);
+    }
+}
+
+// Smaller crystals further back, out of focus, so that the open sky has shapes of its own.
+void drawDistantCrystals(QPainter &painter) {
+    struct Distant {
+        QPointF centre;
+        qreal radius;
+        int branchPairs;
+    };
+    const std::array<Distant, 7> crystals = {{{QPointF(586, 66), 96, 2},
+                                              {QPointF(604, 262), 50, 2},
+                                              {QPointF(44, 446), 78, 2},
+                                              {QPointF(458, 24), 30, 1},
+                                              {QPointF(506, 330), 26, 1},
+                                              {QPointF(352, 452), 24, 1},
+                                              {QPointF(522, 204), 22, 1}}};
+    for (const Distant &crystal : crystals) {
+        const qreal width = crystal.radius / 16;
+        drawSnowCrystal(painter, crystal.centre, crystal.radius, QColor(210, 235, 255, 60),
+                        width * 3, crystal.branchPairs);
+        drawSnowCrystal(painter, crystal.centre, crystal.radius, QColor(235, 248, 255, 170), width,
+                        crystal.branchPairs);
     }
 }
 
@@ -317,6 +341,7 @@ QImage drawGreetingCrystal() {
     Random random(2412);
     drawGround(painter);
     drawBokeh(painter, random);
+    drawDistantCrystals(painter);
     drawCrystal(painter, random);
     drawFlakes(painter, random);
     drawSparkles(painter, random);
