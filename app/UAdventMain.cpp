@@ -5,6 +5,8 @@
 #include "games/U_Dreipyr.h"
 #include "games/U_Mahjong.h"
 #include "games/U_Memory.h"
+#include "games/U_Pentomino.h"
+#include "games/U_Schiebebild.h"
 #include "games/U_Zahlenraten.h"
 #include "grids/U_Akari.h"
 #include "grids/U_Sudoku2D.h"
@@ -55,7 +57,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Kalender"), create<TfrmOstern>},
         {QStringLiteral("1024"), create<Tfrm2048>},
         {QStringLiteral("Memory"), create<TfrmMemory>},
-        {QStringLiteral("Vogelhaus"), nullptr},
+        {QStringLiteral("Vogelhaus"), create<TfrmPentomino>},
         {QStringLiteral("Schokolade"), create<TfrmSchokolade>},
         {QStringLiteral("Türme"), create<TfrmHanoi>},
         {QStringLiteral("Gitter"), create<TfrmZgitter>},
@@ -68,7 +70,7 @@ const TRaetselDefTable &RaetselDefs() {
         {QStringLiteral("Diamanten"), create<TfrmDigger>},
         {QStringLiteral("Nachricht"), create<TfrmKrypto>},
         {QStringLiteral("Zahlen"), create<TfrmZahlenraten>},
-        {QStringLiteral("Weihnachten"), nullptr},
+        {QStringLiteral("Weihnachten"), create<TfrmSchiebebild>},
     }};
     return defs;
 }

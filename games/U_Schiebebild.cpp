@@ -1,0 +1,162 @@
+#include "games/U_Schiebebild.h"
+
+#include "common/WindowParts.h"
+#include "platform/Dialogs.h"
+#include "platform/Resources.h"
+
+#include <QPixmap>
+#include <QPointer>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QString PictureName = QStringLiteral("weih");
+const QString GreetingText = QStringLiteral("Frohe Weihnachten! ;-)");
+const QString SolvedText = QStringLiteral("Gratulation! Du hast das Bild korrekt zusammengesetzt!");
+
+const QStringList TaskText = {
+    QStringLiteral("Kurz vor Weihnachten "),
+    QStringLiteral("kommt nun auch der "),
+    QStringLiteral("Weihnachtsmann "),
+    QStringLiteral("langsam zur Ruhe. "),
+    QStringLiteral("Milliarden Geschenke "),
+    QStringLiteral("sind verteilt."),
+    QString(),
+    QStringLiteral("Zum Abschluss möchte er "),
+    QStringLiteral("allen ein schönes Fest "),
+    QStringLiteral("wünschen und hat dies "),
+    QStringLiteral("in einem Puzzlebild "),
+    QStringLiteral("versteckt."),
+    QStringLiteral("Dieses soll "),
+    QStringLiteral("zusammengesetzt "),
+    QStringLiteral("werden."),
+    QString(),
+    QStringLiteral("Ein linker Mausklick und "),
+    QStringLiteral("Bewegung der Maus "),
+    QStringLiteral("verschiebt ein "),
+    QStringLiteral("ausgewähltes Teil."),
+};
+
+QLabel *addCountLabel(QWidget *parent, int left, int top) {
+    auto *label = new QLabel(parent);
+    label->setGeometry(left, top, 300, 26);
+    QFont font = parts::pixelFont(QStringLiteral("Verdana"), 19, true);
+    font.setItalic(true);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Navy);
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+TfrmSchiebebild::TfrmSchiebebild() : Picture(platform::loadPicture(PictureName)), Pieces(Picture) {
+    setObjectName(QStringLiteral("frmSchiebebild"));
+    setClientSize(919, 604);
+    Panel2 = parts::addPanel(this, rect(), Qt::white);
+    Panel2->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
+    buildSidePanel();
+    buildPicturePanel();
+    Panel1->setFocus();
+    FormCreate();
+}
+
+void TfrmSchiebebild::buildSidePanel() {
+    Panel1 = parts::addPanel(Panel2, {0, 0, 192, 604}, parts::SidePanelGrey);
+    // The panel holds the focus, so Space and Enter reach no button by chance.
+    Panel1->setFocusPolicy(Qt::StrongFocus);
+    Memo1 = parts::addMemo(Panel1, {12, 32, 168, 313}, TaskText,
+                           {.tabStop = false, .background = parts::SidePanelGrey});
+    Memo1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
+    btnRestart = parts::addButton(Panel1, {24, 336, 137, 25}, QStringLiteral("Neu mischen"));
+    connect(btnRestart, &QPushButton::clicked, this, &TfrmSchiebebild::btnRestartClick);
+}
+
+void TfrmSchiebebild::buildPicturePanel() {
+    Panel4 = parts::addPanel(Panel2, {192, 0, 727, 604}, Qt::white);
+    PaintBox1 = new platform::PaintBox(Panel4);
+    PaintBox1->setGeometry(40, 48, SchiebebildGame::Width, SchiebebildGame::Height);
+    // The picture takes the focus from the button, so a stray Space cannot shuffle anew.
+    PaintBox1->setFocusPolicy(Qt::ClickFocus);
+    PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+    PaintBox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                    int y) { PaintBox1MouseDown(button, shift, x, y); };
+    PaintBox1->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
+        PaintBox1MouseMove(shift, x, y);
+    };
+    PaintBox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                  int y) { PaintBox1MouseUp(button, shift, x, y); };
+    ipu0 = new QLabel(Panel4);
+    ipu0->setGeometry(40, 48, SchiebebildGame::Width, SchiebebildGame::Height);
+    ipu0->setPixmap(QPixmap::fromImage(Picture));
+    ipu0->hide();
+    lbMoveCount = addCountLabel(Panel4, 72, 552);
+    lbTileCount = addCountLabel(Panel4, 408, 552);
+}
+
+void TfrmSchiebebild::FormShow() {
+    TTaskForm::FormShow();
+    btnRestartClick();
+}
+
+void TfrmSchiebebild::btnRestartClick() {
+    Game.shuffle();
+    SetMoveCount(0);
+    SetCorrectCount(0);
+    PaintBox1Paint();
+}
+
+void TfrmSchiebebild::PaintBox1Paint() {
+    Game.paint(OffScreen, Pieces);
+    PaintBox1->drawImage(0, 0, OffScreen.image());
+    SetCorrectCount(Game.correctCount());
+}
+
+void TfrmSchiebebild::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    Game.press(x, y);
+    // The held piece shows in colour at once, before the pointer moves.
+    PaintBox1Paint();
+}
+
+void TfrmSchiebebild::PaintBox1MouseMove(Qt::KeyboardModifiers, int x, int y) {
+    if (!Game.Dragging)
+        return;
+    Game.move(x, y);
+    PaintBox1Paint();
+}
+
+void TfrmSchiebebild::PaintBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    if (Game.Dragging) {
+        if (Game.release(x, y))
+            SetMoveCount(MoveCount + 1);
+        PaintBox1Paint();
+    }
+    finishWhenComplete();
+}
+
+void TfrmSchiebebild::SetMoveCount(int n) {
+    if (n == MoveCount)
+        return;
+    MoveCount = n;
+    lbMoveCount->setText(QStringLiteral("Züge: %1").arg(n));
+}
+
+void TfrmSchiebebild::SetCorrectCount(int n) {
+    if (n == CorrectCount)
+        return;
+    CorrectCount = n;
+    lbTileCount->setText(QStringLiteral("korrekte Teile: %1").arg(n));
+}
+
+void TfrmSchiebebild::finishWhenComplete() {
+    if (finished_ || CorrectCount != SchiebebildGame::PieceCount)
+        return;
+    finished_ = true;
+    const QPointer<TfrmSchiebebild> form(this);
+    platform::showMessage(GreetingText);
+    if (!form)
+        return;
+    ResultMessage = SolvedText;
+    setModalResult(mrOk);
+}

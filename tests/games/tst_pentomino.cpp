@@ -1,0 +1,623 @@
+#include "common/UTools.h"
+#include "games/PentominoGame.h"
+#include "games/PentominoPieces.h"
+#include "games/U_Pentomino.h"
+#include "platform/Resources.h"
+#include "tests/support/TestSupport.h"
+
+#include <QSet>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Cells = QList<QPoint>;
+
+// The unit squares a polygon encloses, by their centres, in the piece's own units (y up).
+Cells shapeOf(const QVector<QPoint> &vertices) {
+    Cells cells;
+    for (int y = -6; y <= 6; ++y)
+        for (int x = -6; x <= 6; ++x) {
+            const double px = x + 0.5;
+            const double py = y + 0.5;
+            bool in = false;
+            for (qsizetype i = 0, j = vertices.size() - 1; i < vertices.size(); j = i++) {
+                const QPoint a = vertices[i];
+                const QPoint b = vertices[j];
+                if ((a.y() > py) != (b.y() > py) &&
+                    px < a.x() + (py - a.y()) * (b.x() - a.x()) / double(b.y() - a.y()))
+                    in = !in;
+            }
+            if (in)
+                cells << QPoint(x, y);
+        }
+    return cells;
+}
+
+// The grid cells a piece covers where it lies: square (x, y) is column PosX + 1 + x, row
+// PosY - 1 - y.
+Cells gridCellsOf(const PieceRec &piece) {
+    Cells cells;
+    for (const QPoint &square : shapeOf(piece.Vertices))
+        cells << QPoint(int(piece.PosX) + 1 + square.x(), int(piece.PosY) - 1 - square.y());
+    return cells;
+}
+
+QSet<QPoint> houseCells(const PentominoGame &game) {
+    QSet<QPoint> cells;
+    for (int line = 1; line <= game.BoardLineCount; ++line)
+        for (int column = 1; column <= game.BoardLines[line - 1].size(); ++column)
+            if (game.BoardLines[line - 1][column - 1] == '#')
+                cells << game.fieldCell(line, column);
+    return cells;
+}
+
+QPoint centreOf(const PentominoGame &game, QPoint cell) {
+    return cell * game.CellSize + QPoint(game.CellSize / 2, game.CellSize / 2);
+}
+
+// A point where the piece shows its own colour on screen.
+std::optional<QPoint> visiblePointOf(const TfrmPentomino &form, int piece) {
+    for (const QPoint &cell : gridCellsOf(form.Game.Pieces[piece])) {
+        const QPoint at = centreOf(form.Game, cell);
+        if (form.PB1->shown().valid(at) &&
+            QColor(form.PB1->shown().pixel(at)) == form.Game.Pieces[piece].Colour)
+            return at;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<TfrmPentomino> openWindow() {
+    auto form = std::make_unique<TfrmPentomino>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
+}
+
+struct PieceState {
+    QVector<QPoint> vertices;
+    double posX;
+    double posY;
+    bool operator==(const PieceState &) const = default;
+};
+
+QList<PieceState> statesOf(const PentominoGame &game) {
+    QList<PieceState> states;
+    for (int i = 1; i <= game.PieceCount; ++i)
+        states << PieceState{game.Pieces[i].Vertices, game.Pieces[i].PosX, game.Pieces[i].PosY};
+    return states;
+}
+
+// One piece of a tiling: how often it is mirrored, then turned, and where it lies.
+struct Placement {
+    int piece;
+    int mirrors;
+    int turns;
+    int posX;
+    int posY;
+};
+
+struct Orientation {
+    int mirrors;
+    int turns;
+    Cells shape;
+};
+
+QList<Orientation> orientationsOf(PieceRec piece) {
+    QList<Orientation> orientations;
+    QList<QSet<QPoint>> seen;
+    for (int mirrors = 0; mirrors < 2; ++mirrors) {
+        for (int turns = 0; turns < 4; ++turns) {
+            const Cells shape = shapeOf(piece.Vertices);
+            const QSet<QPoint> set(shape.begin(), shape.end());
+            if (!seen.contains(set)) {
+                seen << set;
+                orientations << Orientation{mirrors, turns, shape};
+            }
+            piece.turn();
+        }
+        piece.mirror();
+    }
+    return orientations;
+}
+
+// A plain exact-cover search: the first free field, in line order, is covered by each piece
+// and orientation that fits, until all fields are covered.
+class TilingSearch {
+public:
+    explicit TilingSearch(const PentominoGame &game) : house_(houseCells(game)) {
+        for (int i = 1; i <= game.PieceCount; ++i)
+            orientations_ << orientationsOf(game.Pieces[i]);
+        used_.fill(false, game.PieceCount);
+    }
+
+    std::optional<QList<Placement>> find() {
+        return search() ? std::optional(placements_) : std::nullopt;
+    }
+
+private:
+    std::optional<QPoint> firstFree() const {
+        std::optional<QPoint> first;
+        for (const QPoint &cell : house_)
+            if (!covered_.contains(cell) && (!first || cell.y() < first->y() ||
+                                             (cell.y() == first->y() && cell.x() < first->x())))
+                first = cell;
+        return first;
+    }
+
+    bool fits(const Cells &cells) const {
+        for (const QPoint &cell : cells)
+            if (!house_.contains(cell) || covered_.contains(cell))
+                return false;
+        return true;
+    }
+
+    bool search() {
+        const std::optional<QPoint> free = firstFree();
+        if (!free)
+            return true;
+        for (int piece = 0; piece < orientations_.size(); ++piece) {
+            if (used_[piece])
+                continue;
+            for (const Orientation &orientation : orientations_[piece])
+                for (const QPoint &square : orientation.shape) {
+                    const int posX = free->x() - 1 - square.x();
+                    const int posY = free->y() + 1 + square.y();
+                    Cells cells;
+                    for (const QPoint &s : orientation.shape)
+                        cells << QPoint(posX + 1 + s.x(), posY - 1 - s.y());
+                    if (!fits(cells))
+                        continue;
+                    used_[piece] = true;
+                    covered_.unite(QSet<QPoint>(cells.begin(), cells.end()));
+                    placements_ << Placement{piece + 1, orientation.mirrors, orientation.turns,
+                                             posX, posY};
+                    if (search())
+                        return true;
+                    placements_.removeLast();
+                    for (const QPoint &cell : cells)
+                        covered_.remove(cell);
+                    used_[piece] = false;
+                }
+        }
+        return false;
+    }
+
+    QSet<QPoint> house_;
+    QList<QList<Orientation>> orientations_;
+    QVector<bool> used_;
+    QSet<QPoint> covered_;
+    QList<Placement> placements_;
+};
+
+void rightClick(TfrmPentomino &form, int piece, Qt::KeyboardModifiers modifiers) {
+    const std::optional<QPoint> at = visiblePointOf(form, piece);
+    QVERIFY(at);
+    QTest::mouseClick(form.PB1, Qt::RightButton, modifiers, *at);
+}
+
+// Turns and mirrors a piece as the placement says, then presses it and moves it to its place;
+// the button is still held afterwards at the point it was moved to.
+void pressAndMove(TfrmPentomino &form, const Placement &placement, QPoint &to) {
+    for (int k = 0; k < placement.mirrors; ++k)
+        rightClick(form, placement.piece, Qt::ControlModifier);
+    for (int k = 0; k < placement.turns; ++k)
+        rightClick(form, placement.piece, Qt::NoModifier);
+    const PieceRec &piece = form.Game.Pieces[placement.piece];
+    const std::optional<QPoint> from = visiblePointOf(form, placement.piece);
+    QVERIFY(from);
+    const QPoint by = QPoint(placement.posX - int(piece.PosX), placement.posY - int(piece.PosY)) *
+                      form.Game.CellSize;
+    to = *from + by;
+    QTest::mousePress(form.PB1, Qt::LeftButton, {}, *from);
+    QTest::mouseMove(form.PB1, to);
+}
+
+} // namespace
+
+class TestPentomino : public QObject {
+    Q_OBJECT
+private slots:
+    void parsedPieces_data();
+    void parsedPieces();
+    void resourceNamesIgnoreCase();
+    void geometryAndHouse();
+    void roundsHalvesToEven_data();
+    void roundsHalvesToEven();
+    void pointerClamp_data();
+    void pointerClamp();
+    void startPositionsLeaveTheHouseFree();
+    void rightClick_data();
+    void rightClick();
+    void pressTakesTheColourUnderThePointer();
+    void releaseSnapsToTheNearestPosition_data();
+    void releaseSnapsToTheNearestPosition();
+    void pressOutsideEveryPieceMovesNothing_data();
+    void pressOutsideEveryPieceMovesNothing();
+    void droppedPieceStaysReachable_data();
+    void droppedPieceStaysReachable();
+    void resetRestoresTheStart();
+    void spaceAndEnterAfterADragResetNothing();
+    void tilingDraggedToTheVerdict();
+};
+
+void TestPentomino::parsedPieces_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QVector<QPoint>>("vertices");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("shift");
+    QTest::newRow("1") << 1 << QColor(132, 132, 0)
+                       << QVector<QPoint>{{0, 0},  {1, 0},  {1, 1},  {2, 1},  {2, 0},  {3, 0},
+                                          {3, -1}, {2, -1}, {2, -2}, {1, -2}, {1, -1}, {0, -1}}
+                       << QPoint(3, 2) << QPoint(2, 0);
+    QTest::newRow("2") << 2 << QColor(0, 0, 255)
+                       << QVector<QPoint>{{0, 0}, {0, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 0}}
+                       << QPoint(6, 3) << QPoint(1, 1);
+    QTest::newRow("3") << 3 << QColor(0, 0, 132)
+                       << QVector<QPoint>{{0, 0}, {0, 2}, {1, 2},  {1, 1},  {2, 1},
+                                          {2, 0}, {3, 0}, {3, -1}, {1, -1}, {1, 0}}
+                       << QPoint(9, 3) << QPoint(1, 0);
+    QTest::newRow("4") << 4 << QColor(255, 255, 0)
+                       << QVector<QPoint>{{0, 0}, {0, 2}, {1, 2}, {1, 1},
+                                          {2, 1}, {2, 2}, {3, 2}, {3, 0}}
+                       << QPoint(3, 6) << QPoint(2, 1);
+    QTest::newRow("5") << 5 << QColor(198, 198, 198)
+                       << QVector<QPoint>{{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}}
+                       << QPoint(6, 7) << QPoint(1, 1);
+    QTest::newRow("6") << 6 << QColor(255, 0, 0)
+                       << QVector<QPoint>{{0, 0}, {0, 2}, {-1, 2}, {-1, 3},
+                                          {2, 3}, {2, 2}, {1, 2},  {1, 0}}
+                       << QPoint(9, 6) << QPoint(0, 2);
+    QTest::newRow("7") << 7 << QColor(132, 0, 0)
+                       << QVector<QPoint>{{0, 0}, {0, 1}, {-1, 1}, {-1, 2}, {0, 2},
+                                          {0, 3}, {2, 3}, {2, 2},  {1, 2},  {1, 0}}
+                       << QPoint(5, 10) << QPoint(0, 2);
+    QTest::newRow("8") << 8 << QColor(132, 0, 132)
+                       << QVector<QPoint>{{0, 0}, {0, 4}, {1, 4}, {1, 1}, {2, 1}, {2, 0}}
+                       << QPoint(2, 10) << QPoint(1, 2);
+    QTest::newRow("9") << 9 << QColor(255, 0, 255)
+                       << QVector<QPoint>{{0, 0}, {0, 2}, {-1, 2}, {-1, 3},
+                                          {1, 3}, {1, 1}, {2, 1},  {2, 0}}
+                       << QPoint(9, 10) << QPoint(0, 2);
+    QTest::newRow("10") << 10 << QColor(0, 190, 255)
+                        << QVector<QPoint>{{0, 0}, {0, 5}, {1, 5}, {1, 0}} << QPoint(1, 16)
+                        << QPoint(0, 2);
+    QTest::newRow("11") << 11 << QColor(0, 255, 0)
+                        << QVector<QPoint>{{0, 0}, {0, 4}, {1, 4}, {1, 3},
+                                           {2, 3}, {2, 2}, {1, 2}, {1, 0}}
+                        << QPoint(4, 15) << QPoint(1, 2);
+    QTest::newRow("12") << 12 << QColor(0, 132, 132)
+                        << QVector<QPoint>{{0, 0}, {0, 2}, {1, 2}, {1, 4},
+                                           {2, 4}, {2, 1}, {1, 1}, {1, 0}}
+                        << QPoint(7, 15) << QPoint(1, 2);
+}
+
+void TestPentomino::parsedPieces() {
+    QFETCH(int, piece);
+    QFETCH(QColor, colour);
+    QFETCH(QVector<QPoint>, vertices);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, shift);
+    QStringList lines;
+    LoadCompressedResource(lines, QStringLiteral("tpento"));
+    const QVector<PieceRec> pieces = parsePieces(lines, PentominoGame::MaxPieces);
+    QCOMPARE(pieces.size(), 12);
+    const PieceRec &parsed = pieces[piece - 1];
+    QCOMPARE(parsed.Number, piece);
+    QCOMPARE(parsed.Colour, colour);
+    QCOMPARE(parsed.VertexCount, int(vertices.size()));
+    for (QPoint &vertex : vertices)
+        vertex -= shift;
+    QCOMPARE(parsed.Vertices, vertices);
+    QCOMPARE(QPointF(parsed.PosX, parsed.PosY), QPointF(start));
+    QCOMPARE(shapeOf(parsed.Vertices).size(), 5);
+}
+
+void TestPentomino::resourceNamesIgnoreCase() {
+    QStringList lower;
+    QStringList upper;
+    LoadCompressedResource(lower, QStringLiteral("tpento"));
+    LoadCompressedResource(upper, QStringLiteral("TPENTO"));
+    QCOMPARE(lower, upper);
+    QCOMPARE(lower.value(0), QStringLiteral("12"));
+}
+
+void TestPentomino::geometryAndHouse() {
+    PentominoGame game(TfrmPentomino::PaintWidth, TfrmPentomino::PaintHeight);
+    game.load({}, platform::loadResourceLines(QStringLiteral("pentomino_house")));
+    QCOMPARE(game.CellSize, 26);
+    QCOMPARE(QPoint(game.ColOffset, game.RowOffset), QPoint(24, 10));
+    QCOMPARE(QPoint(game.HouseOffsetX, game.HouseOffsetY), QPoint(-4, -9));
+    QCOMPARE(game.BoardLineCount, 18);
+    QCOMPARE(game.BoardWidth, 9);
+    QCOMPARE(game.BoardLines.first(), QStringLiteral("....#"));
+    QCOMPARE(game.BoardLines.last(), QStringLiteral("#########"));
+    QCOMPARE(houseCells(game).size(), 60);
+    // Line r, character c lies at grid column 19 + c and grid row r.
+    QCOMPARE(game.fieldCell(1, 5), QPoint(24, 1));
+    QCOMPARE(game.fieldCell(18, 1), QPoint(20, 18));
+    QCOMPARE(game.samplePoint({24, 1}), QPoint(629, 31));
+}
+
+void TestPentomino::roundsHalvesToEven_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("1.5") << 1.5 << 2.0;
+    QTest::newRow("2.5") << 2.5 << 2.0;
+    QTest::newRow("-0.5") << -0.5 << 0.0;
+    QTest::newRow("-1.5") << -1.5 << -2.0;
+    QTest::newRow("2.49") << 2.49 << 2.0;
+    QTest::newRow("2.51") << 2.51 << 3.0;
+}
+
+void TestPentomino::roundsHalvesToEven() {
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(roundHalfEven(value), rounded);
+}
+
+void TestPentomino::pointerClamp_data() {
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QPoint>("clamped");
+    QTest::newRow("inside") << QPoint(400, 300) << QPoint(400, 300);
+    QTest::newRow("above left") << QPoint(-40, -3) << QPoint(1, 1);
+    QTest::newRow("right edge") << QPoint(929, 20) << QPoint(925, 20);
+    QTest::newRow("ten above the bottom stays") << QPoint(20, 532) << QPoint(20, 532);
+    QTest::newRow("nine above the bottom counts as five") << QPoint(20, 533) << QPoint(20, 537);
+    QTest::newRow("far below") << QPoint(20, 4000) << QPoint(20, 537);
+}
+
+void TestPentomino::pointerClamp() {
+    QFETCH(QPoint, pointer);
+    QFETCH(QPoint, clamped);
+    const PentominoGame game(TfrmPentomino::PaintWidth, TfrmPentomino::PaintHeight);
+    QCOMPARE(game.clampPointer(pointer.x(), pointer.y()), clamped);
+}
+
+void TestPentomino::startPositionsLeaveTheHouseFree() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->Game.PieceCount, 12);
+    QCOMPARE(form->Game.DrawOrder, QVector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    for (const QPoint &cell : houseCells(form->Game)) {
+        const QPoint at = form->Game.samplePoint(cell);
+        QCOMPARE(QColor(form->PB1->shown().pixel(at)), PentominoGame::HouseColour);
+    }
+    for (int i = 1; i <= 12; ++i)
+        for (const QPoint &cell : gridCellsOf(form->Game.Pieces[i])) {
+            QVERIFY2(cell.x() >= 1 && cell.x() <= 12, qPrintable(QString::number(i)));
+            QCOMPARE(QColor(form->PB1->shown().pixel(centreOf(form->Game, cell))),
+                     form->Game.Pieces[i].Colour);
+        }
+    QVERIFY(!form->Game.houseFull(form->OffScreen));
+}
+
+void TestPentomino::rightClick_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("leftHeld");
+    QTest::addColumn<bool>("mirrors");
+    QTest::newRow("right turns") << Qt::KeyboardModifiers() << false << false;
+    QTest::newRow("ctrl and right mirrors")
+        << Qt::KeyboardModifiers(Qt::ControlModifier) << false << true;
+    QTest::newRow("ctrl, shift and right turn")
+        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false << false;
+    QTest::newRow("ctrl, alt and right turn")
+        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << false << false;
+    QTest::newRow("ctrl and right with the left button held turn")
+        << Qt::KeyboardModifiers(Qt::ControlModifier) << true << false;
+}
+
+void TestPentomino::rightClick() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, leftHeld);
+    QFETCH(bool, mirrors);
+    const auto form = openWindow();
+    QVERIFY(form);
+    // Piece 2, the blue P: (x, y) turns to (y, -x) and mirrors to (-x, y).
+    const QVector<QPoint> start = {{-1, -1}, {-1, 2}, {1, 2}, {1, 0}, {0, 0}, {0, -1}};
+    const QVector<QPoint> turned = {{-1, 1}, {2, 1}, {2, -1}, {0, -1}, {0, 0}, {-1, 0}};
+    const QVector<QPoint> mirrored = {{1, -1}, {1, 2}, {-1, 2}, {-1, 0}, {0, 0}, {0, -1}};
+    QCOMPARE(form->Game.Pieces[2].Vertices, start);
+    const auto click = [&] {
+        const QPoint at = *visiblePointOf(*form, 2);
+        if (leftHeld)
+            QTest::mousePress(form->PB1, Qt::LeftButton, {}, at);
+        QTest::mouseClick(form->PB1, Qt::RightButton, modifiers, at);
+        if (leftHeld)
+            QTest::mouseRelease(form->PB1, Qt::LeftButton, {}, at);
+    };
+    click();
+    QCOMPARE(form->Game.Pieces[2].Vertices, mirrors ? mirrored : turned);
+    QCOMPARE(QPointF(form->Game.Pieces[2].PosX, form->Game.Pieces[2].PosY), QPointF(6, 3));
+    // Four turns or two mirrors in all give the start orientation back.
+    for (int k = 1; k < (mirrors ? 2 : 4); ++k)
+        click();
+    QCOMPARE(form->Game.Pieces[2].Vertices, start);
+}
+
+void TestPentomino::pressTakesTheColourUnderThePointer() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    // The blue P laid over the olive cross: P is drawn later and lies on top.
+    form->Game.Pieces[2].PosX = 3;
+    form->Game.Pieces[2].PosY = 2;
+    form->PB1Paint();
+    const Cells cross = gridCellsOf(form->Game.Pieces[1]);
+    const Cells p = gridCellsOf(form->Game.Pieces[2]);
+    QPoint shared;
+    QPoint crossOnly;
+    for (const QPoint &cell : cross)
+        (p.contains(cell) ? shared : crossOnly) = cell;
+    QVERIFY(!shared.isNull() && !crossOnly.isNull());
+    const QPoint overlap = centreOf(form->Game, shared);
+    QCOMPARE(QColor(form->PB1->shown().pixel(overlap)), QColor(0, 0, 255));
+
+    QTest::mouseClick(form->PB1, Qt::LeftButton, {}, overlap);
+    QCOMPARE(form->Game.Selected, 2);
+    QTest::mouseClick(form->PB1, Qt::LeftButton, {}, centreOf(form->Game, crossOnly));
+    QCOMPARE(form->Game.Selected, 1);
+    QCOMPARE(form->Game.DrawOrder, QVector<int>({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 2, 1}));
+    QCOMPARE(QColor(form->PB1->shown().pixel(overlap)), QColor(132, 132, 0));
+}
+
+void TestPentomino::releaseSnapsToTheNearestPosition_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QPointF>("dragged");
+    QTest::addColumn<QPointF>("snapped");
+    // Cells are 26 pixels: 13 is half a cell.
+    QTest::newRow("3.5 and 2.5 go to 4 and 2")
+        << 1 << QPoint(13, 13) << QPointF(3.5, 2.5) << QPointF(4, 2);
+    QTest::newRow("6.5 and 3.5 go to 6 and 4")
+        << 2 << QPoint(13, 13) << QPointF(6.5, 3.5) << QPointF(6, 4);
+    QTest::newRow("less than half stays")
+        << 1 << QPoint(12, -12) << QPointF(3 + 12 / 26.0, 2 - 12 / 26.0) << QPointF(3, 2);
+    QTest::newRow("more than half goes on")
+        << 1 << QPoint(-14, 40) << QPointF(3 - 14 / 26.0, 2 + 40 / 26.0) << QPointF(2, 4);
+}
+
+void TestPentomino::releaseSnapsToTheNearestPosition() {
+    QFETCH(int, piece);
+    QFETCH(QPoint, by);
+    QFETCH(QPointF, dragged);
+    QFETCH(QPointF, snapped);
+    const auto form = openWindow();
+    QVERIFY(form);
+    const std::optional<QPoint> from = visiblePointOf(*form, piece);
+    QVERIFY(from);
+    QTest::mousePress(form->PB1, Qt::LeftButton, {}, *from);
+    QTest::mouseMove(form->PB1, *from + by);
+    const PieceRec &moved = form->Game.Pieces[piece];
+    QCOMPARE(QPointF(moved.PosX, moved.PosY), dragged);
+    QTest::mouseRelease(form->PB1, Qt::LeftButton, {}, *from + by);
+    QVERIFY(!form->Game.Dragging);
+    QCOMPARE(QPointF(moved.PosX, moved.PosY), snapped);
+}
+
+void TestPentomino::pressOutsideEveryPieceMovesNothing_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("ground") << QPoint(400, 13) << Qt::LeftButton;
+    QTest::newRow("grid line") << QPoint(390, 200) << Qt::LeftButton;
+    QTest::newRow("house field") << QPoint(24 * 26 + 13, 13 + 26) << Qt::LeftButton;
+    QTest::newRow("outline of the olive cross") << QPoint(78, 39) << Qt::LeftButton;
+    QTest::newRow("right button on the ground") << QPoint(400, 13) << Qt::RightButton;
+}
+
+void TestPentomino::pressOutsideEveryPieceMovesNothing() {
+    QFETCH(QPoint, at);
+    QFETCH(Qt::MouseButton, button);
+    const auto form = openWindow();
+    QVERIFY(form);
+    const QList<PieceState> before = statesOf(form->Game);
+    const QImage shown = form->PB1->shown();
+    QTest::mousePress(form->PB1, button, {}, at);
+    QCOMPARE(form->Game.Selected, 0);
+    QTest::mouseMove(form->PB1, at + QPoint(120, 60));
+    QTest::mouseRelease(form->PB1, button, {}, at + QPoint(120, 60));
+    QCOMPARE(statesOf(form->Game), before);
+    QCOMPARE(form->Game.DrawOrder, QVector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    QCOMPARE(form->PB1->shown(), shown);
+    QVERIFY(!form->Game.Dragging);
+}
+
+void TestPentomino::droppedPieceStaysReachable_data() {
+    QTest::addColumn<QPoint>("target");
+    QTest::newRow("far left, above") << QPoint(-500, -500);
+    QTest::newRow("far right, below") << QPoint(5000, 5000);
+    QTest::newRow("far right, above") << QPoint(5000, -300);
+    QTest::newRow("far left, below") << QPoint(-300, 5000);
+    QTest::newRow("at the clamp's corner") << QPoint(925, 537);
+}
+
+void TestPentomino::droppedPieceStaysReachable() {
+    QFETCH(QPoint, target);
+    const auto form = openWindow();
+    QVERIFY(form);
+    // The long piece 10, taken at its lowest square and turned to lie flat, is the hardest to
+    // keep on the board.
+    QTest::mouseClick(form->PB1, Qt::RightButton, {}, *visiblePointOf(*form, 10));
+    for (const bool firstSquare : {true, false}) {
+        const Cells cells = gridCellsOf(form->Game.Pieces[10]);
+        const QPoint from = centreOf(form->Game, firstSquare ? cells.first() : cells.last());
+        QTest::mousePress(form->PB1, Qt::LeftButton, {}, from);
+        QCOMPARE(form->Game.Selected, 10);
+        QTest::mouseMove(form->PB1, target);
+        QTest::mouseRelease(form->PB1, Qt::LeftButton, {}, target);
+        for (const QPoint &cell : gridCellsOf(form->Game.Pieces[10])) {
+            QVERIFY(cell.x() >= 0 && cell.x() < 930 / 26);
+            QVERIFY(cell.y() >= 0 && cell.y() < 542 / 26);
+        }
+        const std::optional<QPoint> again = visiblePointOf(*form, 10);
+        QVERIFY(again);
+        QTest::mouseClick(form->PB1, Qt::LeftButton, {}, *again);
+        QCOMPARE(form->Game.Selected, 10);
+    }
+}
+
+void TestPentomino::resetRestoresTheStart() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    const QList<PieceState> start = statesOf(form->Game);
+    const QImage shown = form->PB1->shown();
+    QTest::mouseClick(form->PB1, Qt::RightButton, {}, *visiblePointOf(*form, 4));
+    const QPoint from = *visiblePointOf(*form, 6);
+    QTest::mousePress(form->PB1, Qt::LeftButton, {}, from);
+    QTest::mouseMove(form->PB1, from + QPoint(300, 100));
+    QTest::mouseRelease(form->PB1, Qt::LeftButton, {}, from + QPoint(300, 100));
+    QVERIFY(statesOf(form->Game) != start);
+    QTest::mouseClick(form->btnZurueck, Qt::LeftButton);
+    QCOMPARE(statesOf(form->Game), start);
+    QCOMPARE(form->Game.DrawOrder, QVector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    QCOMPARE(form->PB1->shown(), shown);
+}
+
+void TestPentomino::spaceAndEnterAfterADragResetNothing() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QCOMPARE(form->focusWidget(), form->PB1);
+    QTest::mouseClick(form->btnZurueck, Qt::LeftButton);
+    const QPoint from = *visiblePointOf(*form, 6);
+    QTest::mousePress(form->PB1, Qt::LeftButton, {}, from);
+    QTest::mouseMove(form->PB1, from + QPoint(260, 52));
+    QTest::mouseRelease(form->PB1, Qt::LeftButton, {}, from + QPoint(260, 52));
+    const QList<PieceState> moved = statesOf(form->Game);
+    QCOMPARE(form->focusWidget(), form->PB1);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    QCOMPARE(statesOf(form->Game), moved);
+    QCOMPARE(QPointF(form->Game.Pieces[6].PosX, form->Game.Pieces[6].PosY), QPointF(19, 8));
+}
+
+void TestPentomino::tilingDraggedToTheVerdict() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    const std::optional<QList<Placement>> tiling = TilingSearch(form->Game).find();
+    QVERIFY(tiling);
+    QCOMPARE(tiling->size(), 12);
+    QPoint to;
+    for (const Placement &placement : tiling->mid(0, 11)) {
+        pressAndMove(*form, placement, to);
+        QCOMPARE(form->modalResult(), int(TTaskForm::mrNone));
+        QTest::mouseRelease(form->PB1, Qt::LeftButton, {}, to);
+        const PieceRec &piece = form->Game.Pieces[placement.piece];
+        QCOMPARE(QPointF(piece.PosX, piece.PosY), QPointF(placement.posX, placement.posY));
+    }
+    // The last piece fills the house while it is still held.
+    pressAndMove(*form, tiling->last(), to);
+    QCOMPARE(form->modalResult(), int(TTaskForm::mrOk));
+    QCOMPARE(form->ResultMessage, QStringLiteral("Gratulation! Die Lösung ist richtig!"));
+    QVERIFY(!form->Game.Dragging);
+    QCOMPARE(form->Game.Selected, 0);
+    QVERIFY(!form->isVisible());
+    // The button comes up after the window has closed: nothing moves any more.
+    const QList<PieceState> solved = statesOf(form->Game);
+    form->PB1MouseUp(Qt::LeftButton, {}, 5, 5);
+    form->PB1MouseMove({}, 5, 5);
+    QCOMPARE(statesOf(form->Game), solved);
+}
+
+ADVENT_TEST_MAIN(TestPentomino)
+#include "tst_pentomino.moc"
