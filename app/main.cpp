@@ -1,8 +1,9 @@
 #include "app/UAdventMain.h"
 #include "app/UMeldung.h"
 #include "common/AppTitle.h"
+#include "common/ServerConnection.h"
+#include "common/USettings.h"
 #include "platform/Application.h"
-#include "platform/Random.h"
 #include "platform/Resources.h"
 
 #include <QIcon>
@@ -19,10 +20,13 @@ QIcon programIcon() {
 } // namespace
 
 int main(int argc, char **argv) {
-    // Seeded once before any window exists, so every start deals its own door order.
-    platform::randomize();
     platform::Application app(argc, argv);
     platform::preloadPicture(QStringLiteral("advent_background"));
+    // Before any window: the connection seeds the generator (every start deals its own door
+    // order) and creates the HTTP client; the settings configure it. Both end in reverse order
+    // after the loop, the settings writing their file only when a value changed.
+    const server::ServerConnection connection;
+    const TAppSettings AppSettings;
     QApplication::setApplicationName(applicationTitle());
     QApplication::setWindowIcon(programIcon());
 

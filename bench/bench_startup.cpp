@@ -3,8 +3,9 @@
 // Run without arguments; it starts itself as the child that is measured. Offscreen unless
 // QT_QPA_PLATFORM names another platform (xcb under a display, say).
 #include "app/UAdventMain.h"
+#include "common/ServerConnection.h"
+#include "common/USettings.h"
 #include "platform/Application.h"
-#include "platform/Random.h"
 #include "platform/Resources.h"
 
 #include <QCoreApplication>
@@ -40,9 +41,10 @@ protected:
 int runChild(int argc, char **argv, bool calendar) {
     FirstPaintWatcher watcher;
     if (calendar) {
-        platform::randomize();
         platform::Application app(argc, argv);
         platform::preloadPicture(QStringLiteral("advent_background"));
+        const server::ServerConnection connection;
+        const TAppSettings settings;
         TfrmAdventMain window;
         app.installEventFilter(&watcher);
         window.show();

@@ -1,0 +1,62 @@
+#include "common/MemIniFile.h"
+
+#include "platform/Conversions.h"
+
+// The converter the packaged library was built with; the narrow variant used here keeps the
+// values as UTF-8 bytes.
+#define SI_CONVERT_ICU
+#include <SimpleIni.h>
+
+#include <string>
+
+struct MemIniFile::Contents {
+    // The case-insensitive variant: "proxyhost" and "ProxyHost" are one key, as in INI files.
+    CSimpleIniA ini;
+};
+
+MemIniFile::MemIniFile() : contents_(std::make_unique<Contents>()) {
+    // "Key=Value" without blanks around the sign.
+    contents_->ini.SetSpaces(false);
+}
+
+MemIniFile::~MemIniFile() = default;
+
+void MemIniFile::setText(const QByteArray &text) {
+    contents_->ini.Reset();
+    if (contents_->ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0)
+        contents_->ini.Reset();
+}
+
+QByteArray MemIniFile::text() const {
+    std::string out;
+    // A file that started with the UTF-8 signature keeps it.
+    contents_->ini.Save(out, contents_->ini.IsUnicode());
+    return QByteArray::fromStdString(out);
+}
+
+QString MemIniFile::readString(const char *section, const char *key,
+                               const QString &fallback) const {
+    const char *value = contents_->ini.GetValue(section, key);
+    return value ? QString::fromUtf8(value) : fallback;
+}
+
+int MemIniFile::readInteger(const char *section, const char *key, int fallback) const {
+    const char *value = contents_->ini.GetValue(section, key);
+    return value ? platform::strToIntDef(QString::fromUtf8(value), fallback) : fallback;
+}
+
+bool MemIniFile::readBool(const char *section, const char *key, bool fallback) const {
+    return readInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void MemIniFile::writeString(const char *section, const char *key, const QString &value) {
+    contents_->ini.SetValue(section, key, value.toUtf8().constData());
+}
+
+void MemIniFile::writeInteger(const char *section, const char *key, int value) {
+    writeString(section, key, QString::number(value));
+}
+
+void MemIniFile::writeBool(const char *section, const char *key, bool value) {
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Reading and writing the settings file. The file holds the proxy password in plain text, so
+// it is written for its owner's eyes only, and a damaged or hostile file must not stall the
+// start: it is read only when it is a regular file of sensible size.
+namespace settingsfile {
+
+// A settings file is a few hundred bytes; anything beyond this is not ours.
+inline constexpr qint64 maxSize = 64 * 1024;
+
+// "<program>.ini" beside the program when "<program>.portable" is there; otherwise the name in
+// the configuration folder, or beside the program when there is no configuration folder.
+QString location(const QString &programPath, const QString &configFolder);
+
+// The user's configuration folder (honours XDG_CONFIG_HOME); empty when there is none.
+QString configFolder();
+
+// The path of the running program.
+QString programPath();
+
+// The file's bytes; none when it is missing, no regular file, too large or unreadable.
+std::optional<QByteArray> read(const QString &path);
+
+// Replaces the file in one step, readable and writable by its owner only. False on failure.
+bool write(const QString &path, const QByteArray &bytes);
+
+} // namespace settingsfile
