@@ -158,7 +158,6 @@ void TfrmAdventMain::createDoorButton(int gridPosition) {
     door.Button = new QPushButton(door.Name, this);
     door.Button->setGeometry(QRect(doorButtonPosition(gridPosition), QSize(buttonWidth, 25)));
     door.Button->setProperty("Tag", gridPosition);
-    door.Button->setEnabled(door.FormClass != nullptr);
     connect(door.Button, &QPushButton::clicked, this,
             [this, button = door.Button] { RaetselButtonHandler(button); });
 }
@@ -178,8 +177,6 @@ void TfrmAdventMain::showPicture() {
 void TfrmAdventMain::RaetselButtonHandler(QObject *Sender) {
     const int gridPosition = Sender->property("Tag").toInt();
     const TRaetsel &door = Raetsel[gridPosition];
-    if (!door.FormClass)
-        return;
     showMinimized();
     // However the door ends, also by an error raised in the puzzle, the calendar comes back.
     const auto restore = qScopeGuard([this] { showNormal(); });

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <array>
 
-// Creates a fresh puzzle window; null for a door whose puzzle is not built yet.
+// Creates a fresh puzzle window.
 using TTaskFormClass = TTaskForm *(*)();
 
 struct TRaetselDef {

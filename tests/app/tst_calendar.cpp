@@ -124,24 +124,18 @@ int gridPositionOf(const TfrmAdventMain &main, const QString &name) {
 class CalendarTest : public QObject {
     Q_OBJECT
 private slots:
-    void doorTableIsInDayOrder() {
+    void doorTableIsInDayOrderAndEveryDoorOpens() {
         const QStringList expected{"Geschenke", "Fillomino",  "Marzipan",  "Lager",      "Test",
                                    "Pyramiden", "Steine",     "Kalender",  "1024",       "Memory",
                                    "Vogelhaus", "Schokolade", "Türme",     "Gitter",     "Kugel",
                                    "Code",      "Springer",   "Sudoku 2D", "Licht",      "Buch",
                                    "Diamanten", "Nachricht",  "Zahlen",    "Weihnachten"};
         QStringList names;
-        QStringList built;
         for (const TRaetselDef &def : RaetselDefs()) {
             names << def.Name;
-            if (def.FormClass)
-                built << def.Name;
+            QVERIFY2(def.FormClass, qPrintable(def.Name));
         }
         QCOMPARE(names, expected);
-        QCOMPARE(built,
-                 (QStringList{"Geschenke", "Fillomino", "Marzipan", "Lager", "Test", "Kalender",
-                              "Schokolade", "Gitter", "Kugel", "Code", "Türme", "Springer",
-                              "Sudoku 2D", "Licht", "Buch", "Diamanten", "Nachricht"}));
     }
 
     void everyBuiltDoorOpensItsWindow() {
@@ -170,7 +164,7 @@ private slots:
             QCOMPARE(door.Name, RaetselDefs()[door.Index].Name);
             QCOMPARE(door.Button->text(), door.Name);
             QCOMPARE(door.Button->property("Tag").toInt(), i);
-            QCOMPARE(door.Button->isEnabled(), RaetselDefs()[door.Index].FormClass != nullptr);
+            QVERIFY(door.Button->isEnabled());
         }
     }
 
