@@ -25,9 +25,12 @@ TfrmDigger::TfrmDigger() : View(BoxWidth) {
     PB1->setGeometry(0, 0, BoxWidth, BoxHeight);
     PB1->OnPaint = [this] { PB1Paint(); };
 
+    // Precise timers: a coarse one fires late on average, and the game would drift.
     Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(TickMs);
     Timer2 = new QTimer(this);
+    Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(PollMs);
     connect(Timer1, &QTimer::timeout, this, &TfrmDigger::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TfrmDigger::Timer2Timer);

@@ -36,6 +36,7 @@ TfrmVier::TfrmVier() {
     buildPanels();
     buildActions();
     Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &TfrmVier::Timer1Timer);
     FormCreate();

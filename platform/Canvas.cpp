@@ -391,15 +391,16 @@ void Canvas::draw(int x, int y, const QImage &bitmap, CopyMode mode) {
     const QImage source = opaqueCopyOf(bitmap);
     const QRect area = QRect(x, y, source.width(), source.height()).intersected(image_.rect());
     for (int row = area.top(); row <= area.bottom(); ++row) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y)) - x;
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y));
         auto *to = reinterpret_cast<QRgb *>(image_.scanLine(row));
+        const int firstSourceColumn = area.left() - x;
         if (mode == CopyMode::Copy) {
             // Tiles are copied many times a frame: a plain row copy.
-            std::copy(from + area.left(), from + area.right() + 1, to + area.left());
+            std::copy_n(from + firstSourceColumn, area.width(), to + area.left());
             continue;
         }
         for (int column = area.left(); column <= area.right(); ++column)
-            to[column] = combine(mode, to[column], from[column]) | opaqueAlpha;
+            to[column] = combine(mode, to[column], from[column - x]) | opaqueAlpha;
     }
 }
 

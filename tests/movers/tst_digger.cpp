@@ -641,6 +641,8 @@ void TestDigger::windowLayoutAndTimers() {
     QCOMPARE(form.Zurcksetzen1->shortcut(), QKeySequence(Qt::Key_Return));
     QCOMPARE(form.Timer1->interval(), 50);
     QCOMPARE(form.Timer2->interval(), 70);
+    QCOMPARE(form.Timer1->timerType(), Qt::PreciseTimer);
+    QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
     QVERIFY(!form.Timer1->isActive());
     form.TaskName = QStringLiteral("Diamanten");
     form.show();

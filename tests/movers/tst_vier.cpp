@@ -167,6 +167,7 @@ void TestVier::windowSolvedByArrowKeys() {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.windowTitle().endsWith(QStringLiteral(" - ")), true);
+    QCOMPARE(form.Timer1->timerType(), Qt::PreciseTimer);
     const QList<Qt::Key> keys = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up,  Qt::Key_Left,
                                  Qt::Key_Down, Qt::Key_Right, Qt::Key_Down};
     for (int i = 0; i < keys.size(); ++i) {
