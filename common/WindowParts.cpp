@@ -1,5 +1,6 @@
 #include "common/WindowParts.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -76,6 +77,14 @@ QLineEdit *addEdit(QWidget *parent, const QRect &geometry) {
     auto *edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
     return edit;
+}
+
+QAction *addWindowShortcut(QWidget *window, const QList<QKeySequence> &keys) {
+    auto *action = new QAction(window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
 }
 
 QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture) {

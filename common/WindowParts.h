@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAction>
 #include <QColor>
 #include <QFont>
+#include <QKeySequence>
+#include <QList>
 #include <QRect>
 #include <QStringList>
 #include <optional>
@@ -61,6 +64,17 @@ QPushButton *addButton(QWidget *parent, const QRect &geometry, const QString &ca
                        ButtonFocus focus = ButtonFocus::Taken);
 
 QLineEdit *addEdit(QWidget *parent, const QRect &geometry);
+
+// A key of the window's own: it works whichever control has the focus.
+QAction *addWindowShortcut(QWidget *window, const QList<QKeySequence> &keys);
+
+template <class Window>
+QAction *addWindowShortcut(Window *window, const QList<QKeySequence> &keys,
+                           void (Window::*handler)()) {
+    QAction *action = addWindowShortcut(static_cast<QWidget *>(window), keys);
+    QObject::connect(action, &QAction::triggered, window, handler);
+    return action;
+}
 
 // A picture stretched to the label's geometry.
 QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture);

@@ -89,18 +89,10 @@ void Tfrm2048::buildSidePanel() {
 }
 
 void Tfrm2048::buildActions() {
-    const auto addAction = [this](Qt::Key key, void (Tfrm2048::*handler)()) {
-        auto *action = new QAction(this);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        this->addAction(action);
-        return action;
-    };
-    AcLinks = addAction(Qt::Key_Left, &Tfrm2048::links1Click);
-    AcRechts = addAction(Qt::Key_Right, &Tfrm2048::rechts1Click);
-    AcHoch = addAction(Qt::Key_Up, &Tfrm2048::hoch1Click);
-    AcRunter = addAction(Qt::Key_Down, &Tfrm2048::runter1Click);
+    AcLinks = parts::addWindowShortcut(this, {Qt::Key_Left}, &Tfrm2048::links1Click);
+    AcRechts = parts::addWindowShortcut(this, {Qt::Key_Right}, &Tfrm2048::rechts1Click);
+    AcHoch = parts::addWindowShortcut(this, {Qt::Key_Up}, &Tfrm2048::hoch1Click);
+    AcRunter = parts::addWindowShortcut(this, {Qt::Key_Down}, &Tfrm2048::runter1Click);
 }
 
 void Tfrm2048::FormShow() {

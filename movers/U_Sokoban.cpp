@@ -64,18 +64,10 @@ void TfrmSokoban::buildPanels() {
 }
 
 void TfrmSokoban::buildActions() {
-    const auto addAction = [this](Qt::Key key, void (TfrmSokoban::*handler)()) {
-        auto *action = new QAction(this);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        this->addAction(action);
-        return action;
-    };
-    Action1 = addAction(Qt::Key_Left, &TfrmSokoban::x1Click);
-    Action2 = addAction(Qt::Key_Right, &TfrmSokoban::x4Click);
-    Action3 = addAction(Qt::Key_Up, &TfrmSokoban::x5Click);
-    Action4 = addAction(Qt::Key_Down, &TfrmSokoban::x2Click);
+    Action1 = parts::addWindowShortcut(this, {Qt::Key_Left}, &TfrmSokoban::x1Click);
+    Action2 = parts::addWindowShortcut(this, {Qt::Key_Right}, &TfrmSokoban::x4Click);
+    Action3 = parts::addWindowShortcut(this, {Qt::Key_Up}, &TfrmSokoban::x5Click);
+    Action4 = parts::addWindowShortcut(this, {Qt::Key_Down}, &TfrmSokoban::x2Click);
 }
 
 void TfrmSokoban::FormShow() {

@@ -68,19 +68,12 @@ void TfrmVier::buildPanels() {
 }
 
 void TfrmVier::buildActions() {
-    const auto addAction = [this](const QList<QKeySequence> &keys, void (TfrmVier::*handler)()) {
-        auto *action = new QAction(this);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        this->addAction(action);
-        return action;
-    };
-    Action1 = addAction({Qt::Key_Up}, &TfrmVier::l1Click);
-    Action2 = addAction({Qt::Key_Right}, &TfrmVier::r1Click);
-    Action3 = addAction({Qt::Key_Down}, &TfrmVier::d1Click);
-    Action4 = addAction({Qt::Key_Left}, &TfrmVier::l2Click);
-    Action5 = addAction({Qt::Key_Return, Qt::Key_Enter}, &TfrmVier::zurueckclick);
+    Action1 = parts::addWindowShortcut(this, {Qt::Key_Up}, &TfrmVier::l1Click);
+    Action2 = parts::addWindowShortcut(this, {Qt::Key_Right}, &TfrmVier::r1Click);
+    Action3 = parts::addWindowShortcut(this, {Qt::Key_Down}, &TfrmVier::d1Click);
+    Action4 = parts::addWindowShortcut(this, {Qt::Key_Left}, &TfrmVier::l2Click);
+    Action5 =
+        parts::addWindowShortcut(this, {Qt::Key_Return, Qt::Key_Enter}, &TfrmVier::zurueckclick);
 }
 
 void TfrmVier::FormShow() {
