@@ -12,6 +12,8 @@ constexpr int BoxHeight = 591;
 TfrmDigger::TfrmDigger() : View(BoxWidth) {
     setObjectName(QStringLiteral("frmDigger"));
     MainMenu = new QMenuBar(this);
+    // A menu bar passes a right click on to the dialog, which would offer "What's This?".
+    MainMenu->setContextMenuPolicy(Qt::PreventContextMenu);
     Zurcksetzen1 = MainMenu->addAction(QStringLiteral("Zurücksetzen"));
     Zurcksetzen1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     const int menuHeight = MainMenu->sizeHint().height();

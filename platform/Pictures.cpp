@@ -2,61 +2,123 @@
 
 #include "platform/Resources.h"
 
+#include <QRect>
 #include <csetjmp>
 #include <cstdio>
 #include <gif_lib.h>
 #include <jpeglib.h>
+// after jpeglib.h, which it needs
+#include <jerror.h>
+#include <span>
 
 namespace platform {
 namespace {
 
-// libjpeg reports fatal errors through a callback that must not return: jump back out.
+// A size is refused before anything is allocated for it.
+void checkPictureSize(const char *format, qint64 width, qint64 height) {
+    if (width <= 0 || height <= 0)
+        throw PictureError(QStringLiteral("%1-Bild ohne Bildpunkte: %2 × %3")
+                               .arg(QLatin1String(format))
+                               .arg(width)
+                               .arg(height));
+    if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
+        throw PictureError(
+            QStringLiteral("%1-Bild ist zu groß: %2 × %3 Bildpunkte (höchstens %4 je Seite und "
+                           "%5 Megapixel)")
+                .arg(QLatin1String(format))
+                .arg(width)
+                .arg(height)
+                .arg(MaxPictureSide)
+                .arg(MaxPicturePixels / (1024 * 1024)));
+}
+
+// QImage answers a failed allocation with a null image, which must never be written to.
+QImage allocatePicture(const char *format, int width, int height, QImage::Format pixels) {
+    QImage image(width, height, pixels);
+    if (image.isNull())
+        throw PictureError(QStringLiteral("%1-Bild: zu wenig Speicher für %2 × %3 Bildpunkte")
+                               .arg(QLatin1String(format))
+                               .arg(width)
+                               .arg(height));
+    return image;
+}
+
+// libjpeg reports errors through callbacks that must not return: they jump back to the step
+// that called the library.
 struct JpegErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool truncated;
 };
 
-void jpegErrorExit(j_common_ptr info) {
-    auto *manager = reinterpret_cast<JpegErrorManager *>(info->err);
-    (*info->err->format_message)(info, manager->message);
-    std::longjmp(manager->jump, 1);
+JpegErrorManager &errorManager(j_common_ptr info) {
+    return *reinterpret_cast<JpegErrorManager *>(info->err);
 }
 
-void jpegSilence(j_common_ptr, int) {}
+[[noreturn]] void jpegErrorExit(j_common_ptr info) {
+    JpegErrorManager &manager = errorManager(info);
+    (*info->err->format_message)(info, manager.message);
+    std::longjmp(manager.jump, 1);
+}
 
-QImage decodeJpegOrThrowMessage(const QByteArray &data, QString &error) {
-    jpeg_decompress_struct info{};
-    JpegErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = jpegErrorExit;
-    errors.base.emit_message = jpegSilence;
-    QImage image;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        error = QString::fromLocal8Bit(errors.message);
-        return {};
+// Warnings stay silent, but data that ends early (the file, or a scan at a marker) is an
+// error: libjpeg would fill the rest of the picture with grey.
+void jpegMessage(j_common_ptr info, int level) {
+    const int code = info->err->msg_code;
+    if (level >= 0 || (code != JWRN_JPEG_EOF && code != JWRN_HIT_MARKER))
+        return;
+    JpegErrorManager &manager = errorManager(info);
+    manager.truncated = true;
+    std::longjmp(manager.jump, 1);
+}
+
+class JpegDecompressor {
+public:
+    JpegDecompressor() {
+        info.err = jpeg_std_error(&errors.base);
+        errors.base.error_exit = jpegErrorExit;
+        errors.base.emit_message = jpegMessage;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&info);
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   QImage::Format_RGB32);
+    // Safe also when creating failed: the structure starts zeroed.
+    ~JpegDecompressor() { jpeg_destroy_decompress(&info); }
+    JpegDecompressor(const JpegDecompressor &) = delete;
+    JpegDecompressor &operator=(const JpegDecompressor &) = delete;
+
+    // One call into libjpeg; its error becomes a PictureError.
+    template <typename Step> void run(const Step &step) {
+        if (!attempt(step))
+            throw PictureError(errors.truncated
+                                   ? QStringLiteral("JPEG-Bild ist unvollständig")
+                                   : QStringLiteral("JPEG-Bild kann nicht gelesen werden: %1")
+                                         .arg(QString::fromLatin1(errors.message)));
+    }
+
+    jpeg_decompress_struct info{};
+
+private:
+    // The library jumps back here; nothing with a destructor lives in between.
+    template <typename Step> bool attempt(const Step &step) {
+        if (setjmp(errors.jump))
+            return false;
+        step();
+        return true;
+    }
+
+    JpegErrorManager errors{};
+};
+
+void readJpegScanLines(jpeg_decompress_struct &info, QImage &image) {
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return image;
 }
 
 struct GifSource {
     const QByteArray &data;
     qsizetype position = 0;
+    bool exhausted = false; // a read asked for more than was left
 };
 
 int readGifBytes(GifFileType *gif, GifByteType *buffer, int length) {
@@ -64,65 +126,151 @@ int readGifBytes(GifFileType *gif, GifByteType *buffer, int length) {
     const qsizetype count = std::min<qsizetype>(length, source->data.size() - source->position);
     std::copy_n(source->data.constData() + source->position, count, buffer);
     source->position += count;
+    source->exhausted = source->exhausted || count < length;
     return static_cast<int>(count);
 }
 
-QImage gifFrameToImage(const GifFileType *gif) {
-    const SavedImage &frame = gif->SavedImages[0];
-    const ColorMapObject *map =
-        frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
+// giflib names a truncated header by the part it missed: what failed after the data ran out
+// failed for want of it.
+[[noreturn]] void throwGifError(const GifSource &source, int code) {
+    if (source.exhausted)
+        throw PictureError(QStringLiteral("GIF-Bild ist unvollständig"));
+    throw PictureError(QStringLiteral("GIF-Bild kann nicht gelesen werden: %1")
+                           .arg(QString::fromLatin1(GifErrorString(code))));
+}
+
+class GifReader {
+public:
+    explicit GifReader(const QByteArray &data) : source{data} {
+        int error = 0;
+        gif = DGifOpen(&source, readGifBytes, &error);
+        if (!gif)
+            throwGifError(source, error);
+    }
+    ~GifReader() {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+    GifReader(const GifReader &) = delete;
+    GifReader &operator=(const GifReader &) = delete;
+
+    void check(int status) const {
+        if (status == GIF_ERROR)
+            throwGifError(source, gif->Error);
+    }
+
+    GifFileType *gif = nullptr;
+
+private:
+    GifSource source;
+};
+
+void skipGifExtension(const GifReader &reader) {
+    int code = 0;
+    GifByteType *block = nullptr;
+    reader.check(DGifGetExtension(reader.gif, &code, &block));
+    while (block)
+        reader.check(DGifGetExtensionNext(reader.gif, &block));
+}
+
+// Reads up to the first frame's description and checks its size; extensions (comments, animation)
+// are skipped.
+void readFirstFrameDescription(const GifReader &reader) {
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        reader.check(DGifGetRecordType(reader.gif, &type));
+        if (type == IMAGE_DESC_RECORD_TYPE) {
+            reader.check(DGifGetImageDesc(reader.gif));
+            checkPictureSize("GIF", reader.gif->Image.Width, reader.gif->Image.Height);
+            return;
+        }
+        if (type == TERMINATE_RECORD_TYPE)
+            throw PictureError(QStringLiteral("GIF-Bild ohne Einzelbild"));
+        skipGifExtension(reader);
+    }
+}
+
+const ColorMapObject &gifFrameColours(const GifFileType &gif) {
+    const ColorMapObject *map = gif.Image.ColorMap ? gif.Image.ColorMap : gif.SColorMap;
     if (!map)
         throw PictureError(QStringLiteral("GIF-Bild ohne Farbtabelle"));
-    QImage image(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const GifImageDesc &desc = frame.ImageDesc;
-    for (int y = 0; y < desc.Height; ++y) {
-        const int targetY = desc.Top + y;
-        if (targetY < 0 || targetY >= image.height())
-            continue;
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(targetY));
-        for (int x = 0; x < desc.Width; ++x) {
-            const int targetX = desc.Left + x;
-            const int index = frame.RasterBits[y * desc.Width + x];
-            if (targetX < 0 || targetX >= image.width() || index >= map->ColorCount)
+    return *map;
+}
+
+struct RowPass {
+    int first;
+    int step;
+};
+
+// An interlaced frame stores every 8th row from row 0, every 8th from row 4, every 4th from
+// row 2, then the odd rows.
+std::span<const RowPass> gifRowPasses(bool interlaced) {
+    static constexpr RowPass interlacedPasses[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    static constexpr RowPass plainPass[] = {{0, 1}};
+    if (interlaced)
+        return interlacedPasses;
+    return plainPass;
+}
+
+// The frame's colour indexes, one byte per pixel.
+QImage readGifFramePixels(const GifReader &reader) {
+    const GifImageDesc &desc = reader.gif->Image;
+    QImage pixels = allocatePicture("GIF", desc.Width, desc.Height, QImage::Format_Indexed8);
+    for (const RowPass &pass : gifRowPasses(desc.Interlace))
+        for (int y = pass.first; y < desc.Height; y += pass.step)
+            reader.check(DGifGetLine(reader.gif, pixels.scanLine(y), desc.Width));
+    return pixels;
+}
+
+// The frame on a white screen; what lies outside the screen is cut off, and an index beyond
+// the colour table leaves its pixel white.
+QImage composeGifScreen(const GifFileType &gif, const QImage &frame, const ColorMapObject &map) {
+    QImage screen = allocatePicture("GIF", gif.SWidth, gif.SHeight, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    const GifImageDesc &desc = gif.Image;
+    const QRect visible = QRect(desc.Left, desc.Top, desc.Width, desc.Height) & screen.rect();
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        const uchar *indexes = frame.constScanLine(y - desc.Top);
+        auto *line = reinterpret_cast<QRgb *>(screen.scanLine(y));
+        for (int x = visible.left(); x <= visible.right(); ++x) {
+            const int index = indexes[x - desc.Left];
+            if (index >= map.ColorCount)
                 continue;
-            const GifColorType c = map->Colors[index];
-            line[targetX] = qRgb(c.Red, c.Green, c.Blue);
+            const GifColorType c = map.Colors[index];
+            line[x] = qRgb(c.Red, c.Green, c.Blue);
         }
     }
-    return image;
+    return screen;
 }
 
 } // namespace
 
 QImage decodeJpeg(const QByteArray &data) {
-    QString error;
-    QImage image = decodeJpegOrThrowMessage(data, error);
-    if (image.isNull())
-        throw PictureError(QStringLiteral("JPEG-Bild kann nicht gelesen werden: %1").arg(error));
+    JpegDecompressor jpeg;
+    jpeg_decompress_struct &info = jpeg.info;
+    jpeg.run([&info, &data] {
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                     static_cast<unsigned long>(data.size()));
+    });
+    jpeg.run([&info] { jpeg_read_header(&info, TRUE); });
+    checkPictureSize("JPEG", info.image_width, info.image_height);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg.run([&info] { jpeg_start_decompress(&info); });
+    QImage image = allocatePicture("JPEG", static_cast<int>(info.output_width),
+                                   static_cast<int>(info.output_height), QImage::Format_RGB32);
+    jpeg.run([&info, &image] { readJpegScanLines(info, image); });
+    jpeg.run([&info] { jpeg_finish_decompress(&info); });
     return image;
 }
 
 QImage decodeGif(const QByteArray &data) {
-    GifSource source{data};
-    int error = 0;
-    GifFileType *gif = DGifOpen(&source, readGifBytes, &error);
-    if (!gif)
-        throw PictureError(QStringLiteral("GIF-Bild kann nicht gelesen werden: %1")
-                               .arg(QString::fromLatin1(GifErrorString(error))));
-    if (DGifSlurp(gif) != GIF_OK || gif->ImageCount < 1 || gif->SWidth <= 0 || gif->SHeight <= 0) {
-        const QString reason = QString::fromLatin1(GifErrorString(gif->Error));
-        DGifCloseFile(gif, &error);
-        throw PictureError(QStringLiteral("GIF-Bild kann nicht gelesen werden: %1").arg(reason));
-    }
-    try {
-        QImage image = gifFrameToImage(gif);
-        DGifCloseFile(gif, &error);
-        return image;
-    } catch (...) {
-        DGifCloseFile(gif, &error);
-        throw;
-    }
+    const GifReader reader(data);
+    checkPictureSize("GIF", reader.gif->SWidth, reader.gif->SHeight);
+    readFirstFrameDescription(reader);
+    const ColorMapObject &colours = gifFrameColours(*reader.gif);
+    const QImage frame = readGifFramePixels(reader);
+    return composeGifScreen(*reader.gif, frame, colours);
 }
 
 } // namespace platform

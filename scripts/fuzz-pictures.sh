@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer target over the JPEG and GIF decoders with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz and runs it for a fixed number of inputs, seeded
+# with the pictures the art program draws for the calendar.
+# Usage: scripts/fuzz-pictures.sh [runs]   (default 100000). Not part of `make test`.
+set -euo pipefail
+runs=${1:-100000}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-fuzz
+
+bash "$root/scripts/install-deps.sh"
+packages=(clang-14 libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -ne 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DADVENT_FUZZ=ON >/dev/null
+cmake --build "$build" --target fuzz_pictures
+
+# Seeds: the embedded JPEG and GIF pictures as the build drew them. New finds go to the
+# corpus folder beside them.
+seeds=$build/corpus/picture-seeds
+corpus=$build/corpus/pictures
+mkdir -p "$seeds" "$corpus"
+cp "$build"/art/*.jpg "$build"/art/*.gif "$seeds"/
+# A decoded picture may be 64 megapixels: allow for its memory under AddressSanitizer.
+"$build/fuzz_pictures" -runs="$runs" -max_len=131072 -timeout=20 -rss_limit_mb=4096 \
+  "$corpus" "$seeds"
