@@ -125,7 +125,7 @@ QString Sudoku2DBoard::candidates(int x, int y) const {
 bool Sudoku2DBoard::solved() const {
     for (int x = 1; x <= GridSize; ++x)
         for (int y = 1; y <= GridSize; ++y)
-            if (Given[x][y] == 0 && Entry[x][y] != Solution[x][y])
+            if (Given[x][y] == 0 && (Entry[x][y] == 0 || Entry[x][y] != Solution[x][y]))
                 return false;
     return true;
 }

@@ -72,7 +72,8 @@ public:
     // cell or a cell with a value.
     QString candidates(int x, int y) const;
 
-    // Every free cell holds the digit of the stored solution.
+    // Every free cell holds the digit of the stored solution. A board that was never dealt (every
+    // cell free and empty) is not solved.
     bool solved() const;
 
 private:

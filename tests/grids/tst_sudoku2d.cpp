@@ -193,6 +193,18 @@ private slots:
         QCOMPARE(seen.size(), 13);
     }
 
+    void solvedNeedsADealtBoard() {
+        grids::Sudoku2DBoard board(platform::loadResourceLines("sudoku2d"));
+        QVERIFY(!board.solved());
+        board.newGame();
+        QVERIFY(!board.solved());
+        for (int x = 1; x <= N; ++x)
+            for (int y = 1; y <= N; ++y)
+                if (board.Given[x][y] == 0)
+                    board.Entry[x][y] = board.Solution[x][y];
+        QVERIFY(board.solved());
+    }
+
     void candidatesCountGivensAndEntries() {
         grids::Sudoku2DBoard board(platform::loadResourceLines("sudoku2d"));
         board.newGame();
@@ -260,6 +272,13 @@ private slots:
         QCOMPARE(shown.pixelColor(g.x0 - 1, g.y0 + 100), QColor(0, 0, 128));
         QCOMPARE(form.u2CB2->text(), QString("mögliche Werte"));
         QCOMPARE(form.D4->text(), QString("\u21B5"));
+    }
+
+    void paintBeforeAnyDealGivesNoVerdict() {
+        Tfrmsudoku2 form;
+        form.u2pb1Paint();
+        QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
+        QVERIFY(form.ResultMessage.isEmpty());
     }
 
     void clickOpensTheEntryPanelOnAFreeCell() {
