@@ -25,6 +25,8 @@ int cellTypeOf(QChar code) {
 } // namespace
 
 void AkariBoard::setUp(const QStringList &lines, const Symmetry &symmetry) {
+    checkRows(lines, 1, GridSize, GridSize, QStringLiteral("xos01234"));
+    checkHasOpenCell(lines, 1, GridSize, QStringLiteral("xo"));
     CellType = {};
     SolutionLamp = {};
     Lit = {};

@@ -40,7 +40,8 @@ public:
     // Sets the board up from the puzzle lines, where line k (1..10) describes column k from top
     // to bottom (line 0 is the opening "["): "x" white, "o" white with a solution lamp,
     // "0".."4" a numbered wall, anything else a plain wall. The symmetry turns walls and
-    // solution lamps alike; no lamp is placed and nothing is lit.
+    // solution lamps alike; no lamp is placed and nothing is lit. Raises platform::DataError for
+    // damaged lines and leaves the board as it was.
     void setUp(const QStringList &lines, const Symmetry &symmetry);
 
     bool isWhite(int x, int y) const;

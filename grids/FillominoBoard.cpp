@@ -43,6 +43,9 @@ QColor FillominoBoard::cellColor(int number) {
 }
 
 void FillominoBoard::deal(const QStringList &catalogue, int keyLine, const Symmetry &symmetry) {
+    checkRows(catalogue, keyLine + 1, GridSize, GridSize, QStringLiteral("01234"));
+    checkHasOpenCell(catalogue, keyLine + 1, GridSize, QStringLiteral("0"));
+    checkRows(catalogue, keyLine + GridSize + 1, GridSize, GridSize, QStringLiteral("1234"));
     Solution = {};
     Current = {};
     readRows(catalogue, keyLine, Current);

@@ -34,7 +34,8 @@ public:
 
     // Deals the task whose key line is catalogue[keyLine]: five task rows ("0" = free), then
     // five solution rows. The drawn symmetry turns solution and task alike; the givens are
-    // what the task shows afterwards.
+    // what the task shows afterwards. Raises platform::DataError for a damaged task and leaves
+    // the board as it was.
     void deal(const QStringList &catalogue, int keyLine, const Symmetry &symmetry);
 
     bool isGiven(const QPoint &cell) const;

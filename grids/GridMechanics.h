@@ -56,8 +56,20 @@ struct DrawnTask {
 // on the line after it. Empty for a catalogue whose count stands on line 0 ("Gitter").
 // keyPrefix: the key line of task k is keyPrefix + k ("[" gives "[13"; "[5-" gives "[5-7");
 // it is searched from the section line down.
+// Raises platform::DataError when the section is missing, the count is no number above 0 or the
+// drawn task's key line is missing.
 DrawnTask drawTask(const QStringList &catalogue, const QString &sectionKey,
                    const QString &keyPrefix, int &lastTask);
+
+// The rows of a task, read before a deal changes anything, so that a damaged task is refused
+// rather than dealt (a board of missing rows could count as solved at once).
+// Raises platform::DataError unless the lines first .. first + count - 1 exist and each holds
+// exactly `length` characters, every one of them in `allowed`.
+void checkRows(const QStringList &catalogue, int first, int count, int length,
+               const QString &allowed);
+// Raises platform::DataError unless one of the lines first .. first + count - 1 holds one of
+// `openMarks`: a task without a cell to play would be solved at once.
+void checkHasOpenCell(const QStringList &catalogue, int first, int count, const QString &openMarks);
 
 // The value of character x (1-based) of a task or solution row when it is a digit '0'..'9';
 // -1 for any other character or when the row is too short.

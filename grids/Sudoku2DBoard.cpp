@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 
 #include <QColor>
+#include <QScopeGuard>
 #include <algorithm>
 #include <utility>
 
@@ -13,6 +14,7 @@ namespace {
 const QColor navy(0, 0, 128);
 const QColor grey(128, 128, 128);
 const QString givenText = QStringLiteral("-");
+const QString freeText = QStringLiteral("0"); // marks a free cell in a task row
 
 constexpr int CandidateFontSize = 9;
 constexpr int CandidateInset = 5;
@@ -30,16 +32,24 @@ bool Sudoku2DBoard::newGame() {
     if (Busy)
         return false;
     Busy = true;
-    Solution = {};
-    Given = {};
+    const auto ready = qScopeGuard([this] { Busy = false; });
     const DrawnTask task =
         drawTask(Catalogue, QStringLiteral("#") + QString::number(GridSize), "[", LastTask);
+    checkTask(task.keyLine);
+    Solution = {};
+    Given = {};
     readTask(task.keyLine);
     permuteDigits();
     applySymmetry(drawSymmetry(), GridSize, Solution, Given, CellText);
     Entry = {};
-    Busy = false;
     return true;
+}
+
+void Sudoku2DBoard::checkTask(int keyLine) const {
+    const int taskRows = keyLine + GridSize + 1;
+    checkRows(Catalogue, keyLine + 1, GridSize, GridSize, Digits);
+    checkRows(Catalogue, taskRows, GridSize, GridSize, freeText + Digits);
+    checkHasOpenCell(Catalogue, taskRows, GridSize, freeText);
 }
 
 void Sudoku2DBoard::readTask(int keyLine) {
@@ -50,7 +60,7 @@ void Sudoku2DBoard::readTask(int keyLine) {
     for (int y = 1; y <= GridSize; ++y) {
         const QString row = Catalogue.value(keyLine + GridSize + y);
         for (int x = 1; x <= GridSize; ++x) {
-            const bool free = row.mid(x - 1, 1) == QLatin1String("0");
+            const bool free = row.mid(x - 1, 1) == freeText;
             Given[x][y] = free ? 0 : 1;
             CellText[x][y] = free ? Digits : givenText;
         }

@@ -44,7 +44,8 @@ public:
 
     // Deals a new game: draws a task (never the previous one), relabels its digits and turns it
     // at random; every free cell starts with the text Digits and no value. Returns false, doing
-    // nothing, while a deal is already under way.
+    // nothing, while a deal is already under way. Raises platform::DataError for a damaged task
+    // and leaves the board as it was.
     bool newGame();
 
     // Composes the board on a canvas of the paint box's size and remembers the geometry.
@@ -77,6 +78,7 @@ public:
     bool solved() const;
 
 private:
+    void checkTask(int keyLine) const;
     void readTask(int keyLine);
     void permuteDigits();
     bool excluded(int x, int y, int digit) const;

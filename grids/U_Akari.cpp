@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -90,9 +91,9 @@ void TfrmAkari::Button1Click() {
     if (Busy)
         return;
     Busy = true;
+    const auto ready = qScopeGuard([this] { Busy = false; });
     // The puzzle lines are the list box's items.
     Board.setUp(grids::catalogueCopy(*ListBox1), grids::drawSymmetry());
-    Busy = false;
     Paintbox1Paint();
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -102,10 +103,10 @@ void Tfrmfillo::Button1Click() {
     if (Busy)
         return;
     Busy = true;
+    const auto ready = qScopeGuard([this] { Busy = false; });
     const grids::DrawnTask task =
         grids::drawTask(Catalogue, QStringLiteral("#5"), QStringLiteral("[5-"), LastTask);
     Board.deal(Catalogue, task.keyLine, grids::drawSymmetry());
-    Busy = false;
     Clock.start();
     Timer1->start();
     u5pb1Paint();

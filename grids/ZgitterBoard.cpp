@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 
 #include <QColor>
+#include <QScopeGuard>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +13,8 @@ namespace {
 const QColor navy(0, 0, 128);
 const QColor grey(128, 128, 128);
 const QColor sumBlue(0, 0, 255);
+const QString digits = QStringLiteral("0123456789");
+const QString freeMark = QStringLiteral("."); // a free cell in a task row
 
 constexpr int SumFontReduction = 10;
 constexpr int SumLift = 4;
@@ -28,16 +31,23 @@ bool ZgitterBoard::newGame() {
     if (Busy)
         return false;
     Busy = true;
+    const auto ready = qScopeGuard([this] { Busy = false; });
+    const DrawnTask task = drawTask(Catalogue, QString(), "[", LastTask);
+    checkTask(task.keyLine);
     Current = {};
     Solution = {};
     Given = {};
-    const DrawnTask task = drawTask(Catalogue, QString(), "[", LastTask);
     readTask(task.keyLine);
     addColumnSums();
     mirror();
     Given = Current;
-    Busy = false;
     return true;
+}
+
+void ZgitterBoard::checkTask(int keyLine) const {
+    checkRows(Catalogue, keyLine + 1, Rows, Columns, digits + freeMark);
+    checkHasOpenCell(Catalogue, keyLine + 1, Rows, freeMark);
+    checkRows(Catalogue, keyLine + Rows + 1, Rows, Columns, digits);
 }
 
 void ZgitterBoard::readTask(int keyLine) {

@@ -40,7 +40,8 @@ public:
     static int fontSize(int cellSize);
 
     // Deals a new game: draws a task (never the previous one), adds the column sums and mirrors
-    // it at random. Returns false, doing nothing, while a deal is already under way.
+    // it at random. Returns false, doing nothing, while a deal is already under way. Raises
+    // platform::DataError for a damaged task and leaves the board as it was.
     bool newGame();
 
     // Composes the board and its sum line on a canvas of the paint box's size and remembers the
@@ -60,6 +61,7 @@ public:
     bool solved() const;
 
 private:
+    void checkTask(int keyLine) const;
     void readTask(int keyLine);
     void addColumnSums();
     void mirror();

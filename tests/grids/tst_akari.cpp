@@ -5,6 +5,8 @@
 #include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/grids/DamagedData.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -171,6 +173,34 @@ private slots:
         QCOMPARE(board.wallNumber(1, 10), -1);
         QCOMPARE(board.CellType[0][5], AkariBoard::PlainWall); // the frame stays 0
         QVERIFY(litCells(board).empty());
+    }
+
+    void damagedLinesAreRefused_data() {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QString>("reason");
+        const QString row = "Zeile %1 des Aufgabenkatalogs hat nicht 10 Zeichen aus „xos01234“.";
+        QTest::newRow("sound") << lines << "dealt";
+        QTest::newRow("empty") << QStringList{} << row.arg(2);
+        QTest::newRow("column missing") << damaged(lines, 10, QString()) << row.arg(11);
+        QTest::newRow("short column") << damaged(lines, 3, "1xo1xxxox") << row.arg(4);
+        QTest::newRow("unknown code") << damaged(lines, 5, "xxxxxxqxxx") << row.arg(6);
+        QStringList walls = lines;
+        for (int x = 1; x <= N; ++x)
+            walls[x] = "ssss1sssss";
+        QTest::newRow("no white cell")
+            << walls
+            << "Die Aufgabe in den Zeilen 2 bis 11 des Aufgabenkatalogs hat kein freies Feld.";
+    }
+    // Damaged lines are refused before the board changes.
+    void damagedLinesAreRefused() {
+        QFETCH(QStringList, damage);
+        QFETCH(QString, reason);
+        AkariBoard board;
+        board.setUp(lines, {true, false, false});
+        const AkariBoard before = board;
+        QCOMPARE(refusalOf([&] { board.setUp(damage, {}); }), reason);
+        if (reason != "dealt")
+            QVERIFY(board.CellType == before.CellType);
     }
 
     // In every orientation the solution lamps still solve the board and never see each other.

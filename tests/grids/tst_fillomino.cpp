@@ -6,6 +6,8 @@
 #include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/grids/DamagedData.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +22,11 @@ using Table = FillominoBoard::Table;
 namespace {
 
 constexpr int N = FillominoBoard::GridSize;
+
+// A catalogue of task 5-1 alone: section, count, key, five task rows (lines 3..7), five solution
+// rows (lines 8..12), closing line.
+const QStringList oneTask = {"#5",    "1",     "[5-1",  "00020", "02400", "01001", "02004",
+                             "00010", "32422", "32444", "31221", "22444", "33314", "["};
 
 // A board written as five rows of five digits, top row first.
 Table tableOf(const QStringList &rows) {
@@ -193,6 +200,40 @@ private slots:
         QCOMPARE(rowsOf(board.Solution),
                  (QStringList{"33312", "24442", "24221", "43332", "44412"}));
         QCOMPARE(rowsOf(board.Given), (QStringList{"03010", "00042", "20201", "43000", "04010"}));
+    }
+
+    void damagedTasksAreRefused_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("reason");
+        const QString taskRow = "Zeile %1 des Aufgabenkatalogs hat nicht 5 Zeichen aus „01234“.";
+        const QString solutionRow = "Zeile %1 des Aufgabenkatalogs hat nicht 5 Zeichen aus „1234“.";
+        QTest::newRow("sound") << oneTask << "dealt";
+        QTest::newRow("task rows missing") << damaged(oneTask, 5, QString()) << taskRow.arg(6);
+        QTest::newRow("number 5 given") << damaged(oneTask, 3, "00050") << taskRow.arg(4);
+        QTest::newRow("long task row") << damaged(oneTask, 7, "000100") << taskRow.arg(8);
+        QTest::newRow("solution rows missing")
+            << damaged(oneTask, 8, QString()) << solutionRow.arg(9);
+        QTest::newRow("empty solution cell")
+            << damaged(oneTask, 12, "33310") << solutionRow.arg(13);
+        QStringList allGiven = oneTask;
+        for (int y = 0; y < N; ++y)
+            allGiven[3 + y] = oneTask[8 + y];
+        QTest::newRow("no free cell")
+            << allGiven
+            << "Die Aufgabe in den Zeilen 4 bis 8 des Aufgabenkatalogs hat kein freies Feld.";
+    }
+    // A damaged task is refused before the board changes.
+    void damagedTasksAreRefused() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, reason);
+        FillominoBoard board;
+        board.deal(catalogue, grids::findLine(catalogue, QStringLiteral("[5-16")), {});
+        const FillominoBoard before = board;
+        QCOMPARE(refusalOf([&] { board.deal(lines, 2, {}); }), reason);
+        if (reason != "dealt") {
+            QVERIFY(board.Solution == before.Solution);
+            QVERIFY(board.Current == before.Current);
+        }
     }
 
     void stepCycles_data() {
