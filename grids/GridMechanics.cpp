@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <algorithm>
+#include <cmath>
 
 namespace grids {
 
@@ -175,6 +177,29 @@ bool reportSolved(TTaskForm &form, const QString &message) {
     form.ResultMessage = message;
     form.setModalResult(TTaskForm::mrOk);
     return true;
+}
+
+bool GridBoard::newGame() {
+    if (Busy)
+        return false;
+    Busy = true;
+    const auto ready = qScopeGuard([this] { Busy = false; });
+    dealFromCatalogue();
+    return true;
+}
+
+BoardGeometry GridBoard::geometryFor(int width, int height) const {
+    return BoardGeometry::place(layout_, width, height, CellSize);
+}
+
+BoardGeometry GridBoard::fit(const platform::Canvas &canvas) {
+    const BoardGeometry geometry = BoardGeometry::fit(layout_, canvas.width(), canvas.height());
+    CellSize = geometry.CellSize;
+    return geometry;
+}
+
+int GridBoard::roundedFontSize(int cellSize) {
+    return static_cast<int>(std::lround(cellSize / 2.2));
 }
 
 } // namespace grids

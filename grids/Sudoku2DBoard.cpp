@@ -4,7 +4,6 @@
 #include "platform/Random.h"
 
 #include <QColor>
-#include <QScopeGuard>
 #include <algorithm>
 #include <utility>
 
@@ -23,16 +22,12 @@ constexpr int RelabelSwaps = 100;
 
 } // namespace
 
-Sudoku2DBoard::Sudoku2DBoard(QStringList catalogue) : Catalogue(std::move(catalogue)) {
+Sudoku2DBoard::Sudoku2DBoard(QStringList catalogue) : GridBoard(layout(), std::move(catalogue)) {
     for (int d = 1; d <= GridSize; ++d)
         Digits += QString::number(d);
 }
 
-bool Sudoku2DBoard::newGame() {
-    if (Busy)
-        return false;
-    Busy = true;
-    const auto ready = qScopeGuard([this] { Busy = false; });
+void Sudoku2DBoard::dealFromCatalogue() {
     const DrawnTask task =
         drawTask(Catalogue, QStringLiteral("#") + QString::number(GridSize), "[", LastTask);
     checkTask(task.keyLine);
@@ -42,7 +37,6 @@ bool Sudoku2DBoard::newGame() {
     permuteDigits();
     applySymmetry(drawSymmetry(), GridSize, Solution, Given, CellText);
     Entry = {};
-    return true;
 }
 
 void Sudoku2DBoard::checkTask(int keyLine) const {
@@ -82,16 +76,11 @@ void Sudoku2DBoard::permuteDigits() {
                 Solution[x][y] = perm[Solution[x][y]];
 }
 
-BoardGeometry Sudoku2DBoard::geometryFor(int width, int height) const {
-    return BoardGeometry::place(layout(), width, height, CellSize);
-}
-
 bool Sudoku2DBoard::isFreeCell(int x, int y) const {
     return x >= 1 && x <= GridSize && y >= 1 && y <= GridSize && Given[x][y] == 0;
 }
 
-bool Sudoku2DBoard::select(int x, int y, int width, int height) {
-    const QPoint cell = geometryFor(width, height).cellAt(x, y);
+bool Sudoku2DBoard::select(const QPoint &cell) {
     SelCol = cell.x();
     SelRow = cell.y();
     return isFreeCell(SelCol, SelRow);
@@ -147,8 +136,7 @@ QString Sudoku2DBoard::shownText(int x, int y) const {
 }
 
 void Sudoku2DBoard::paint(platform::Canvas &canvas, bool showCandidates) {
-    const BoardGeometry geometry = BoardGeometry::fit(layout(), canvas.width(), canvas.height());
-    CellSize = geometry.CellSize;
+    const BoardGeometry geometry = fit(canvas);
     FontSize = CellSize / 2;
     canvas.fill(Qt::white);
     canvas.setFontName(QStringLiteral("Verdana"));

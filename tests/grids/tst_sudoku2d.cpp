@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -235,11 +236,8 @@ private slots:
         QTest::newRow("solution digit 7") << damaged(oneTask, 8, "364517") << solutionRow.arg(9);
         QTest::newRow("letter in a task row") << damaged(oneTask, 11, "20a060") << taskRow.arg(12);
         QTest::newRow("task rows missing") << damaged(oneTask, 12, QString()) << taskRow.arg(13);
-        QStringList allGiven = oneTask;
-        for (int y = 0; y < N; ++y)
-            allGiven[9 + y] = oneTask[3 + y];
         QTest::newRow("no free cell")
-            << allGiven
+            << withoutFreeCell(oneTask, 9, 3, N)
             << "Die Aufgabe in den Zeilen 10 bis 15 des Aufgabenkatalogs hat kein freies Feld.";
     }
     // A damaged task is refused before the board changes, and a later deal is not blocked.
@@ -248,17 +246,11 @@ private slots:
         QFETCH(QString, reason);
         grids::Sudoku2DBoard board(platform::loadResourceLines("sudoku2d"));
         QVERIFY(board.newGame());
-        const grids::Sudoku2DBoard before = board;
-        board.Catalogue = catalogue;
-        QCOMPARE(refusalOf([&] { board.newGame(); }), reason);
-        QVERIFY(!board.Busy);
-        if (reason != "dealt") {
-            QVERIFY(board.Solution == before.Solution);
-            QVERIFY(board.Given == before.Given);
-            QVERIFY(board.CellText == before.CellText);
-        }
-        board.Catalogue = oneTask;
-        QVERIFY(board.newGame());
+        const auto game = [](const grids::Sudoku2DBoard &b) {
+            return std::make_tuple(b.Solution, b.Given, b.CellText);
+        };
+        QCOMPARE(dealFrom(board, catalogue, game), reason);
+        QCOMPARE(dealFrom(board, oneTask, game), QString("dealt"));
     }
 
     void candidatesCountGivensAndEntries() {
@@ -338,15 +330,10 @@ private slots:
     }
 
     void damagedCatalogueClosesTheWindowWithoutVerdict() {
-        MessageRecorder recorder;
         Tfrmsudoku2 form;
         form.Board.Catalogue = damaged(oneTask, 1, "0");
-        form.show();
-        QCOMPARE(recorder.messages,
-                 QStringList{"Die eingebauten Daten sind beschädigt: Der Aufgabenkatalog enthält "
-                             "keine Aufgaben."});
-        QCOMPARE(form.result(), int(TTaskForm::mrCancel));
-        QVERIFY(form.ResultMessage.isEmpty());
+        QCOMPARE(errorsOnShow(form), QString("Die eingebauten Daten sind beschädigt: Der "
+                                             "Aufgabenkatalog enthält keine Aufgaben."));
         QVERIFY(!form.Board.Busy);
     }
 

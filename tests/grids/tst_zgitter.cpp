@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 
 namespace {
 
@@ -197,11 +198,8 @@ private slots:
             << damaged(oneTask, 9, QString()) << solutionRow.arg(10);
         QTest::newRow("short task row") << damaged(oneTask, 3, "4...5.918") << taskRow.arg(4);
         QTest::newRow("task rows missing") << damaged(oneTask, 4, QString()) << taskRow.arg(5);
-        QStringList allGiven = oneTask;
-        for (int y = 0; y < Rows; ++y)
-            allGiven[2 + y] = oneTask[7 + y];
         QTest::newRow("no free cell")
-            << allGiven
+            << withoutFreeCell(oneTask, 2, 7, Rows)
             << "Die Aufgabe in den Zeilen 3 bis 7 des Aufgabenkatalogs hat kein freies Feld.";
     }
     // A damaged task is refused before the board changes, and a later deal is not blocked.
@@ -210,17 +208,11 @@ private slots:
         QFETCH(QString, reason);
         grids::ZgitterBoard board(platform::loadResourceLines("zgitter"));
         QVERIFY(board.newGame());
-        const grids::ZgitterBoard before = board;
-        board.Catalogue = catalogue;
-        QCOMPARE(refusalOf([&] { board.newGame(); }), reason);
-        QVERIFY(!board.Busy);
-        if (reason != "dealt") {
-            QVERIFY(board.Solution == before.Solution);
-            QVERIFY(board.Current == before.Current);
-            QVERIFY(board.Given == before.Given);
-        }
-        board.Catalogue = oneTask;
-        QVERIFY(board.newGame());
+        const auto game = [](const grids::ZgitterBoard &b) {
+            return std::make_tuple(b.Solution, b.Given, b.Current);
+        };
+        QCOMPARE(dealFrom(board, catalogue, game), reason);
+        QCOMPARE(dealFrom(board, oneTask, game), QString("dealt"));
     }
 
     // ---- the window ------------------------------------------------------------------------
@@ -236,6 +228,7 @@ private slots:
         QCOMPARE(form.Board.FontSize, 31);
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.Timer1->interval(), 200);
+        QCOMPARE(form.Timer1->timerType(), Qt::PreciseTimer);
         QCOMPARE(form.Label1->text(), QString("00:00:00"));
         const QImage shown = form.Paintbox1->shown();
         QCOMPARE(shown.size(), QSize(898, 476));
