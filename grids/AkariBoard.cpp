@@ -24,7 +24,13 @@ int cellTypeOf(QChar code) {
 
 } // namespace
 
+void AkariBoard::dealFromCatalogue() {
+    setUp(Catalogue, drawSymmetry());
+}
+
 void AkariBoard::setUp(const QStringList &lines, const Symmetry &symmetry) {
+    checkRows(lines, 1, GridSize, GridSize, QStringLiteral("xos01234"));
+    checkHasOpenCell(lines, 1, GridSize, QStringLiteral("xo"));
     CellType = {};
     SolutionLamp = {};
     Lit = {};
@@ -120,8 +126,9 @@ QImage AkariBoard::transparentLamp(const QImage &picture) {
     return lamp;
 }
 
-void AkariBoard::paint(platform::Canvas &canvas, const BoardGeometry &geometry,
-                       const QImage &lampPicture) const {
+void AkariBoard::paint(platform::Canvas &canvas, const QImage &lampPicture) {
+    const BoardGeometry geometry = fit(canvas);
+    FontSize = CellSize / 2;
     canvas.setFontName(QStringLiteral("Verdana"));
     for (int x = 1; x <= GridSize; ++x)
         for (int y = 1; y <= GridSize; ++y)
@@ -151,7 +158,7 @@ void AkariBoard::paintCell(platform::Canvas &canvas, const BoardGeometry &geomet
     canvas.setFontColor(white ? Qt::black : Qt::white);
     canvas.setPenColor(OutlineColor);
     canvas.rectangle(geometry.cellRect(x, y));
-    canvas.setFontSize(fontSize(geometry.CellSize));
+    canvas.setFontSize(FontSize);
     const int number = wallNumber(x, y);
     if (number < 0)
         return;

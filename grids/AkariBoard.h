@@ -16,10 +16,13 @@ namespace grids {
 // The light-placement board: walls, numbers, the player's lamps and the light they cast.
 // Tables are indexed [column][row] with board cells 1..GridSize; cells outside stay 0, so a
 // neighbour beyond the edge holds no lamp.
-class AkariBoard {
+class AkariBoard : public GridBoard {
 public:
     static constexpr int GridSize = 10;
     using Table = std::array<std::array<int, 16>, 16>;
+
+    // catalogue: the puzzle lines, see setUp().
+    explicit AkariBoard(QStringList catalogue = {}) : GridBoard(layout(), std::move(catalogue)) {}
 
     // CellType codes: 0 a plain wall, 1..5 a wall with the number code - 1, 9 a white cell,
     // 10 a white cell with a lamp in the stored solution.
@@ -34,13 +37,12 @@ public:
 
     // The board sits 5 pixels above the centre of its paint box.
     static BoardLayout layout() { return {GridSize, GridSize, 0, -5}; }
-    // Point size of the wall numbers: CellSize div 2.
-    static int fontSize(int cellSize) { return cellSize / 2; }
 
     // Sets the board up from the puzzle lines, where line k (1..10) describes column k from top
     // to bottom (line 0 is the opening "["): "x" white, "o" white with a solution lamp,
     // "0".."4" a numbered wall, anything else a plain wall. The symmetry turns walls and
-    // solution lamps alike; no lamp is placed and nothing is lit.
+    // solution lamps alike; no lamp is placed and nothing is lit. Raises platform::DataError for
+    // damaged lines and leaves the board as it was.
     void setUp(const QStringList &lines, const Symmetry &symmetry);
 
     bool isWhite(int x, int y) const;
@@ -63,11 +65,13 @@ public:
 
     // White becomes transparent, as the board draws the lamp picture.
     static QImage transparentLamp(const QImage &picture);
+    // Composes the board on a canvas of the paint box's size and remembers the cell size.
     // lampPicture: from transparentLamp(), drawn 20 pixels left of and above the cell centre.
-    void paint(platform::Canvas &canvas, const BoardGeometry &geometry,
-               const QImage &lampPicture) const;
+    void paint(platform::Canvas &canvas, const QImage &lampPicture);
 
 private:
+    // Sets the one puzzle up in a fresh random orientation.
+    void dealFromCatalogue() override;
     static bool onBoard(int x, int y);
     void shine(int x, int y, int stepX, int stepY);
     void paintCell(platform::Canvas &canvas, const BoardGeometry &geometry, int x, int y) const;

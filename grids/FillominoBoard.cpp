@@ -3,7 +3,6 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace grids {
 
@@ -23,10 +22,6 @@ void readRows(const QStringList &catalogue, int firstLine, FillominoBoard::Table
 
 } // namespace
 
-int FillominoBoard::fontSize(int cellSize) {
-    return static_cast<int>(std::lround(cellSize / 2.2));
-}
-
 QColor FillominoBoard::cellColor(int number) {
     switch (number) {
     case 1:
@@ -42,7 +37,16 @@ QColor FillominoBoard::cellColor(int number) {
     }
 }
 
+void FillominoBoard::dealFromCatalogue() {
+    const DrawnTask task =
+        drawTask(Catalogue, QStringLiteral("#5"), QStringLiteral("[5-"), LastTask);
+    deal(Catalogue, task.keyLine, drawSymmetry());
+}
+
 void FillominoBoard::deal(const QStringList &catalogue, int keyLine, const Symmetry &symmetry) {
+    checkRows(catalogue, keyLine + 1, GridSize, GridSize, QStringLiteral("01234"));
+    checkHasOpenCell(catalogue, keyLine + 1, GridSize, QStringLiteral("0"));
+    checkRows(catalogue, keyLine + GridSize + 1, GridSize, GridSize, QStringLiteral("1234"));
     Solution = {};
     Current = {};
     readRows(catalogue, keyLine, Current);
@@ -79,7 +83,9 @@ bool FillominoBoard::isSolved() const {
     return true;
 }
 
-void FillominoBoard::paint(platform::Canvas &canvas, const BoardGeometry &geometry) const {
+void FillominoBoard::paint(platform::Canvas &canvas) {
+    const BoardGeometry geometry = fit(canvas);
+    FontSize = roundedFontSize(CellSize);
     canvas.setFontName(QStringLiteral("Verdana"));
     for (int x = 1; x <= GridSize; ++x)
         for (int y = 1; y <= GridSize; ++y)
@@ -95,7 +101,7 @@ void FillominoBoard::paintCell(platform::Canvas &canvas, const BoardGeometry &ge
     canvas.setBrushColor(fill);
     canvas.setPenColor(OutlineColor);
     canvas.rectangle(geometry.cellRect(x, y));
-    canvas.setFontSize(fontSize(geometry.CellSize));
+    canvas.setFontSize(FontSize);
     if (number == 0)
         return;
     if (number == Given[x][y]) {

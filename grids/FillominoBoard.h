@@ -15,26 +15,29 @@ namespace grids {
 
 // One Fillomino game: the dealt task, the player's numbers, painting and the solved test.
 // Tables are indexed [column][row] with board cells 1..GridSize; the rest stays 0.
-class FillominoBoard {
+class FillominoBoard : public GridBoard {
 public:
     static constexpr int GridSize = 5;
     static constexpr int HighestNumber = GridSize - 1; // stepping never reaches 5
     using Table = std::array<std::array<int, 11>, 11>;
 
+    explicit FillominoBoard(QStringList catalogue = {})
+        : GridBoard(layout(), std::move(catalogue)) {}
+
     Table Solution{}; // solution number 1..4 of each cell
     Table Given{};    // 0 = free cell, 1..4 = given number
     Table Current{};  // number now in each cell, 0 = empty
+    int LastTask = 0; // no task has number 0
 
     // The board sits 5 pixels above the centre of its paint box.
     static BoardLayout layout() { return {GridSize, GridSize, 0, -5}; }
-    // Point size of the numbers: CellSize / 2.2, rounded.
-    static int fontSize(int cellSize);
     // Fill of a cell holding the number; white for an empty cell.
     static QColor cellColor(int number);
 
     // Deals the task whose key line is catalogue[keyLine]: five task rows ("0" = free), then
     // five solution rows. The drawn symmetry turns solution and task alike; the givens are
-    // what the task shows afterwards.
+    // what the task shows afterwards. Raises platform::DataError for a damaged task and leaves
+    // the board as it was.
     void deal(const QStringList &catalogue, int keyLine, const Symmetry &symmetry);
 
     bool isGiven(const QPoint &cell) const;
@@ -46,9 +49,12 @@ public:
     // that was never dealt (all empty) is not solved.
     bool isSolved() const;
 
-    void paint(platform::Canvas &canvas, const BoardGeometry &geometry) const;
+    // Composes the board on a canvas of the paint box's size and remembers the cell size.
+    void paint(platform::Canvas &canvas);
 
 private:
+    // Draws a task (never the previous one) and turns it at random.
+    void dealFromCatalogue() override;
     static bool onBoard(const QPoint &cell);
     void paintCell(platform::Canvas &canvas, const BoardGeometry &geometry, int x, int y) const;
 };

@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <algorithm>
+#include <cmath>
 
 namespace grids {
 
@@ -40,12 +42,47 @@ int drawTaskNumber(int count, int &lastTask) {
 DrawnTask drawTask(const QStringList &catalogue, const QString &sectionKey,
                    const QString &keyPrefix, int &lastTask) {
     const int section = sectionKey.isEmpty() ? -1 : findLine(catalogue, sectionKey);
-    const int countLine = section + 1;
-    const int count = catalogue.value(countLine).trimmed().toInt();
+    if (!sectionKey.isEmpty() && section < 0)
+        throw platform::DataError(
+            QStringLiteral("Im Aufgabenkatalog fehlt der Abschnitt „%1“.").arg(sectionKey));
+    const int count = catalogue.value(section + 1).trimmed().toInt();
+    if (count < 1)
+        throw platform::DataError(QStringLiteral("Der Aufgabenkatalog enthält keine Aufgaben."));
     DrawnTask task;
     task.number = drawTaskNumber(count, lastTask);
-    task.keyLine = findLine(catalogue, keyPrefix + QString::number(task.number), section);
+    const QString key = keyPrefix + QString::number(task.number);
+    task.keyLine = findLine(catalogue, key, section);
+    if (task.keyLine < 0)
+        throw platform::DataError(
+            QStringLiteral("Im Aufgabenkatalog fehlt die Aufgabe „%1“.").arg(key));
     return task;
+}
+
+void checkRows(const QStringList &catalogue, int first, int count, int length,
+               const QString &allowed) {
+    for (int line = first; line < first + count; ++line) {
+        const QString row = catalogue.value(line);
+        const bool valid =
+            row.size() == length &&
+            std::all_of(row.begin(), row.end(), [&](QChar c) { return allowed.contains(c); });
+        if (!valid)
+            throw platform::DataError(
+                QStringLiteral("Zeile %1 des Aufgabenkatalogs hat nicht %2 Zeichen aus „%3“.")
+                    .arg(line + 1)
+                    .arg(length)
+                    .arg(allowed));
+    }
+}
+
+void checkHasOpenCell(const QStringList &catalogue, int first, int count,
+                      const QString &openMarks) {
+    const QString rows = catalogue.mid(first, count).join(QString());
+    if (std::none_of(rows.begin(), rows.end(), [&](QChar c) { return openMarks.contains(c); }))
+        throw platform::DataError(
+            QStringLiteral("Die Aufgabe in den Zeilen %1 bis %2 des Aufgabenkatalogs hat kein "
+                           "freies Feld.")
+                .arg(first + 1)
+                .arg(first + count));
 }
 
 int digitAt(const QString &row, int x) {
@@ -140,6 +177,29 @@ bool reportSolved(TTaskForm &form, const QString &message) {
     form.ResultMessage = message;
     form.setModalResult(TTaskForm::mrOk);
     return true;
+}
+
+bool GridBoard::newGame() {
+    if (Busy)
+        return false;
+    Busy = true;
+    const auto ready = qScopeGuard([this] { Busy = false; });
+    dealFromCatalogue();
+    return true;
+}
+
+BoardGeometry GridBoard::geometryFor(int width, int height) const {
+    return BoardGeometry::place(layout_, width, height, CellSize);
+}
+
+BoardGeometry GridBoard::fit(const platform::Canvas &canvas) {
+    const BoardGeometry geometry = BoardGeometry::fit(layout_, canvas.width(), canvas.height());
+    CellSize = geometry.CellSize;
+    return geometry;
+}
+
+int GridBoard::roundedFontSize(int cellSize) {
+    return static_cast<int>(std::lround(cellSize / 2.2));
 }
 
 } // namespace grids

@@ -17,7 +17,8 @@ class Canvas;
 //   1. the task catalogue and the no-repeat task draw,
 //   2. the random symmetry transforms over any set of per-cell tables,
 //   3. the board geometry (cell size, origin, cell rectangle, hit test) used by paint and mouse,
-//   4. the verdict set at the end of a paint.
+//   4. the verdict set at the end of a paint,
+//   5. the board base: catalogue copy, deal guard and the cell size of the last paint.
 // Per-cell tables are indexed [column][row] with 1-based board cells; any table type whose
 // elements are reached as table[x][y] works (plain C arrays or std::array of std::array, of int,
 // QString or anything swappable).
@@ -56,8 +57,20 @@ struct DrawnTask {
 // on the line after it. Empty for a catalogue whose count stands on line 0 ("Gitter").
 // keyPrefix: the key line of task k is keyPrefix + k ("[" gives "[13"; "[5-" gives "[5-7");
 // it is searched from the section line down.
+// Raises platform::DataError when the section is missing, the count is no number above 0 or the
+// drawn task's key line is missing.
 DrawnTask drawTask(const QStringList &catalogue, const QString &sectionKey,
                    const QString &keyPrefix, int &lastTask);
+
+// The rows of a task, read before a deal changes anything, so that a damaged task is refused
+// rather than dealt (a board of missing rows could count as solved at once).
+// Raises platform::DataError unless the lines first .. first + count - 1 exist and each holds
+// exactly `length` characters, every one of them in `allowed`.
+void checkRows(const QStringList &catalogue, int first, int count, int length,
+               const QString &allowed);
+// Raises platform::DataError unless one of the lines first .. first + count - 1 holds one of
+// `openMarks`: a task without a cell to play would be solved at once.
+void checkHasOpenCell(const QStringList &catalogue, int first, int count, const QString &openMarks);
 
 // The value of character x (1-based) of a task or solution row when it is a digit '0'..'9';
 // -1 for any other character or when the row is too short.
@@ -194,5 +207,40 @@ struct BoardGeometry {
 // modal result mrOk (which ends the modal loop); once a verdict is set, later calls change
 // nothing. Returns true when this call set the verdict.
 bool reportSolved(TTaskForm &form, const QString &message);
+
+// ---- 5. What every board keeps besides its per-cell tables -------------------------------------
+
+class GridBoard {
+public:
+    virtual ~GridBoard() = default;
+
+    QStringList Catalogue; // the owned copy of the task catalogue
+    int CellSize = 0;      // of the last paint; the mouse is measured against it
+    int FontSize = 0;      // of the last paint
+    bool Busy = false;     // while a deal is under way
+
+    // Deals a new game from Catalogue. Returns false, doing nothing, while a deal is already
+    // under way. Raises platform::DataError for a damaged task and leaves the board as it was;
+    // Busy is cleared either way.
+    bool newGame();
+
+    // The last paint's cell size placed in a box of the given size.
+    BoardGeometry geometryFor(int width, int height) const;
+
+protected:
+    GridBoard(const BoardLayout &layout, QStringList catalogue)
+        : Catalogue(std::move(catalogue)), layout_(layout) {}
+
+    // Fits the board into a canvas and remembers CellSize.
+    BoardGeometry fit(const platform::Canvas &canvas);
+    // Point size of digits that take CellSize / 2.2, rounded.
+    static int roundedFontSize(int cellSize);
+
+private:
+    // Reads the next task from Catalogue; checks it before changing anything.
+    virtual void dealFromCatalogue() = 0;
+
+    BoardLayout layout_;
+};
 
 } // namespace grids

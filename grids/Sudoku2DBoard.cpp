@@ -13,6 +13,7 @@ namespace {
 const QColor navy(0, 0, 128);
 const QColor grey(128, 128, 128);
 const QString givenText = QStringLiteral("-");
+const QString freeText = QStringLiteral("0"); // marks a free cell in a task row
 
 constexpr int CandidateFontSize = 9;
 constexpr int CandidateInset = 5;
@@ -21,25 +22,28 @@ constexpr int RelabelSwaps = 100;
 
 } // namespace
 
-Sudoku2DBoard::Sudoku2DBoard(QStringList catalogue) : Catalogue(std::move(catalogue)) {
+Sudoku2DBoard::Sudoku2DBoard(QStringList catalogue) : GridBoard(layout(), std::move(catalogue)) {
     for (int d = 1; d <= GridSize; ++d)
         Digits += QString::number(d);
 }
 
-bool Sudoku2DBoard::newGame() {
-    if (Busy)
-        return false;
-    Busy = true;
-    Solution = {};
-    Given = {};
+void Sudoku2DBoard::dealFromCatalogue() {
     const DrawnTask task =
         drawTask(Catalogue, QStringLiteral("#") + QString::number(GridSize), "[", LastTask);
+    checkTask(task.keyLine);
+    Solution = {};
+    Given = {};
     readTask(task.keyLine);
     permuteDigits();
     applySymmetry(drawSymmetry(), GridSize, Solution, Given, CellText);
     Entry = {};
-    Busy = false;
-    return true;
+}
+
+void Sudoku2DBoard::checkTask(int keyLine) const {
+    const int taskRows = keyLine + GridSize + 1;
+    checkRows(Catalogue, keyLine + 1, GridSize, GridSize, Digits);
+    checkRows(Catalogue, taskRows, GridSize, GridSize, freeText + Digits);
+    checkHasOpenCell(Catalogue, taskRows, GridSize, freeText);
 }
 
 void Sudoku2DBoard::readTask(int keyLine) {
@@ -50,7 +54,7 @@ void Sudoku2DBoard::readTask(int keyLine) {
     for (int y = 1; y <= GridSize; ++y) {
         const QString row = Catalogue.value(keyLine + GridSize + y);
         for (int x = 1; x <= GridSize; ++x) {
-            const bool free = row.mid(x - 1, 1) == QLatin1String("0");
+            const bool free = row.mid(x - 1, 1) == freeText;
             Given[x][y] = free ? 0 : 1;
             CellText[x][y] = free ? Digits : givenText;
         }
@@ -72,16 +76,11 @@ void Sudoku2DBoard::permuteDigits() {
                 Solution[x][y] = perm[Solution[x][y]];
 }
 
-BoardGeometry Sudoku2DBoard::geometryFor(int width, int height) const {
-    return BoardGeometry::place(layout(), width, height, CellSize);
-}
-
 bool Sudoku2DBoard::isFreeCell(int x, int y) const {
     return x >= 1 && x <= GridSize && y >= 1 && y <= GridSize && Given[x][y] == 0;
 }
 
-bool Sudoku2DBoard::select(int x, int y, int width, int height) {
-    const QPoint cell = geometryFor(width, height).cellAt(x, y);
+bool Sudoku2DBoard::select(const QPoint &cell) {
     SelCol = cell.x();
     SelRow = cell.y();
     return isFreeCell(SelCol, SelRow);
@@ -125,7 +124,7 @@ QString Sudoku2DBoard::candidates(int x, int y) const {
 bool Sudoku2DBoard::solved() const {
     for (int x = 1; x <= GridSize; ++x)
         for (int y = 1; y <= GridSize; ++y)
-            if (Given[x][y] == 0 && Entry[x][y] != Solution[x][y])
+            if (Given[x][y] == 0 && (Entry[x][y] == 0 || Entry[x][y] != Solution[x][y]))
                 return false;
     return true;
 }
@@ -137,8 +136,7 @@ QString Sudoku2DBoard::shownText(int x, int y) const {
 }
 
 void Sudoku2DBoard::paint(platform::Canvas &canvas, bool showCandidates) {
-    const BoardGeometry geometry = BoardGeometry::fit(layout(), canvas.width(), canvas.height());
-    CellSize = geometry.CellSize;
+    const BoardGeometry geometry = fit(canvas);
     FontSize = CellSize / 2;
     canvas.fill(Qt::white);
     canvas.setFontName(QStringLiteral("Verdana"));

@@ -16,7 +16,7 @@ namespace grids {
 // One diagonal Sudoku game: the dealt task, the player's texts and values, painting and the
 // solved test. Every row, column and both diagonals of a solution hold 1..GridSize once.
 // Tables are indexed [column][row] with board cells 1..GridSize; storage covers 0..10.
-class Sudoku2DBoard {
+class Sudoku2DBoard : public GridBoard {
 public:
     static constexpr int GridSize = 6;
     static constexpr int MaxTextLength = 10; // a confirmed text is cut to this many characters
@@ -34,29 +34,16 @@ public:
     int SelCol = 0;      // target of the next confirmation: the cell of the last click
     int SelRow = 0;
     int LastTask = -1;
-    int CellSize = 0; // of the last paint
-    int FontSize = 0;
-    bool Busy = false;
-    QString Digits;        // "123456"
-    QStringList Catalogue; // the owned copy of the task catalogue
+    QString Digits; // "123456"
 
     static BoardLayout layout() { return {GridSize, GridSize, 0, 0}; }
-
-    // Deals a new game: draws a task (never the previous one), relabels its digits and turns it
-    // at random; every free cell starts with the text Digits and no value. Returns false, doing
-    // nothing, while a deal is already under way.
-    bool newGame();
 
     // Composes the board on a canvas of the paint box's size and remembers the geometry.
     void paint(platform::Canvas &canvas, bool showCandidates);
 
-    // The geometry of the last paint, placed again in a box of the given size (what a click in
-    // that box is measured against).
-    BoardGeometry geometryFor(int width, int height) const;
-
-    // Points SelCol/SelRow at the cell under a click in a box of the given size. Returns true
-    // when that is a free cell of the board (the entry panel opens for it).
-    bool select(int x, int y, int width, int height);
+    // Points SelCol/SelRow at a clicked cell. Returns true when that is a free cell of the board
+    // (the entry panel opens for it).
+    bool select(const QPoint &cell);
 
     bool isFreeCell(int x, int y) const;
 
@@ -72,10 +59,15 @@ public:
     // cell or a cell with a value.
     QString candidates(int x, int y) const;
 
-    // Every free cell holds the digit of the stored solution.
+    // Every free cell holds the digit of the stored solution. A board that was never dealt (every
+    // cell free and empty) is not solved.
     bool solved() const;
 
 private:
+    // Draws a task (never the previous one), relabels its digits and turns it at random; every
+    // free cell starts with the text Digits and no value.
+    void dealFromCatalogue() override;
+    void checkTask(int keyLine) const;
     void readTask(int keyLine);
     void permuteDigits();
     bool excluded(int x, int y, int digit) const;

@@ -70,6 +70,7 @@ TfrmAkari::TfrmAkari() {
     Image1->hide();
 
     ListBox1 = grids::addCatalogueList(Panel1, {24, 520, 121, 97}, QStringLiteral("akari"));
+    Board.Catalogue = grids::catalogueCopy(*ListBox1); // the puzzle lines
 
     Paintbox1->OnPaint = [this] { Paintbox1Paint(); };
     Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
@@ -82,32 +83,24 @@ TfrmAkari::TfrmAkari() {
 void TfrmAkari::FormShow() {
     TTaskForm::FormShow();
     platform::randomize();
-    Busy = false;
     Button1Click();
 }
 
 void TfrmAkari::Button1Click() {
-    if (Busy)
+    if (!Board.newGame())
         return;
-    Busy = true;
-    // The puzzle lines are the list box's items.
-    Board.setUp(grids::catalogueCopy(*ListBox1), grids::drawSymmetry());
-    Busy = false;
     Paintbox1Paint();
 }
 
 void TfrmAkari::Paintbox1Paint() {
-    Geometry = grids::BoardGeometry::fit(Board.layout(), Paintbox1->width(), Paintbox1->height());
     platform::Canvas OffScreen(Paintbox1->width(), Paintbox1->height());
-    Board.paint(OffScreen, Geometry, LampPicture);
+    Board.paint(OffScreen, LampPicture);
     Paintbox1->drawImage(0, 0, OffScreen.image());
     if (Board.isSolved())
         grids::reportSolved(*this, SolvedMessage);
 }
 
 void TfrmAkari::Paintbox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    const grids::BoardGeometry hit = grids::BoardGeometry::place(
-        Board.layout(), Paintbox1->width(), Paintbox1->height(), Geometry.CellSize);
-    Board.toggle(hit.cellAt(x, y));
+    Board.toggle(Board.geometryFor(Paintbox1->width(), Paintbox1->height()).cellAt(x, y));
     Paintbox1Paint();
 }

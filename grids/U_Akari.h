@@ -2,7 +2,6 @@
 
 #include "common/UTaskForm.h"
 #include "grids/AkariBoard.h"
-#include "grids/GridMechanics.h"
 
 #include <QImage>
 
@@ -33,9 +32,8 @@ public:
     platform::PaintBox *Paintbox1;
 
     static constexpr int GridSize = grids::AkariBoard::GridSize;
-    grids::AkariBoard Board;       // CellType, SolutionLamp, Lit and Lamp
-    grids::BoardGeometry Geometry; // CellSize and origin of the last paint
-    bool Busy = false;
+    // The game: CellType, SolutionLamp, Lit, Lamp, CellSize, FontSize, Busy and the puzzle lines.
+    grids::AkariBoard Board;
     QImage LampPicture; // the picture of Image1 with its white made transparent
 
     void FormShow() override;

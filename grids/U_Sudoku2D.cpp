@@ -98,10 +98,8 @@ void Tfrmsudoku2::buildEntryPanel() {
 
 void Tfrmsudoku2::FormCreate() {
     TTaskForm::FormCreate();
-    Board.LastTask = -1;
     platform::randomize();
     Board.Catalogue = grids::catalogueCopy(*ListBox1);
-    Board.Busy = false;
 }
 
 void Tfrmsudoku2::FormShow() {
@@ -130,7 +128,7 @@ void Tfrmsudoku2::u2pb1Paint() {
 }
 
 void Tfrmsudoku2::u2pb1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    if (Board.select(x, y, u2pb1->width(), u2pb1->height()))
+    if (Board.select(Board.geometryFor(u2pb1->width(), u2pb1->height()).cellAt(x, y)))
         openEntryPanel();
     else
         P4->hide();

@@ -64,6 +64,7 @@ TfrmZgitter::TfrmZgitter() {
     buildSidePanel();
     Timer1 = new QTimer(this);
     Timer1->setInterval(grids::ElapsedClock::TickMs);
+    Timer1->setTimerType(Qt::PreciseTimer); // the clock's seconds do not drift
 
     connect(Button1, &QPushButton::clicked, this, &TfrmZgitter::Button1Click);
     connect(Timer1, &QTimer::timeout, this, &TfrmZgitter::Timer1Timer);
@@ -82,10 +83,8 @@ void TfrmZgitter::buildSidePanel() {
 
 void TfrmZgitter::FormCreate() {
     TTaskForm::FormCreate();
-    Board.LastTask = -1;
     platform::randomize();
     Board.Catalogue = grids::catalogueCopy(*ListBox1);
-    Board.Busy = false;
 }
 
 void TfrmZgitter::FormShow() {
@@ -120,7 +119,8 @@ void TfrmZgitter::Paintbox1Paint() {
 }
 
 void TfrmZgitter::Paintbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-    Board.step(x, y, Paintbox1->width(), Paintbox1->height(), button == Qt::LeftButton);
+    Board.step(Board.geometryFor(Paintbox1->width(), Paintbox1->height()).cellAt(x, y),
+               button == Qt::LeftButton);
     Paintbox1Paint();
 }
 

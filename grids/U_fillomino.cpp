@@ -75,6 +75,7 @@ Tfrmfillo::Tfrmfillo() {
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(grids::ElapsedClock::TickMs);
+    Timer1->setTimerType(Qt::PreciseTimer); // the clock's seconds do not drift
     connect(Timer1, &QTimer::timeout, this, &Tfrmfillo::Timer1Timer);
     connect(Button1, &QPushButton::clicked, this, &Tfrmfillo::Button1Click);
     FormCreate();
@@ -83,8 +84,7 @@ Tfrmfillo::Tfrmfillo() {
 void Tfrmfillo::FormCreate() {
     TTaskForm::FormCreate();
     platform::randomize();
-    Catalogue = grids::catalogueCopy(*ListBox1);
-    Busy = false;
+    Board.Catalogue = grids::catalogueCopy(*ListBox1);
 }
 
 void Tfrmfillo::FormShow() {
@@ -94,27 +94,21 @@ void Tfrmfillo::FormShow() {
 
 void Tfrmfillo::FormClose() {
     Timer1->stop();
-    Catalogue.clear();
+    Board.Catalogue.clear();
     TTaskForm::FormClose();
 }
 
 void Tfrmfillo::Button1Click() {
-    if (Busy)
+    if (!Board.newGame())
         return;
-    Busy = true;
-    const grids::DrawnTask task =
-        grids::drawTask(Catalogue, QStringLiteral("#5"), QStringLiteral("[5-"), LastTask);
-    Board.deal(Catalogue, task.keyLine, grids::drawSymmetry());
-    Busy = false;
     Clock.start();
     Timer1->start();
     u5pb1Paint();
 }
 
 void Tfrmfillo::u5pb1Paint() {
-    Geometry = grids::BoardGeometry::fit(Board.layout(), u5pb1->width(), u5pb1->height());
     platform::Canvas OffScreen(u5pb1->width(), u5pb1->height());
-    Board.paint(OffScreen, Geometry);
+    Board.paint(OffScreen);
     u5pb1->drawImage(0, 0, OffScreen.image());
     if (Board.isSolved()) {
         Timer1->stop();
@@ -123,9 +117,8 @@ void Tfrmfillo::u5pb1Paint() {
 }
 
 void Tfrmfillo::u5pb1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-    const grids::BoardGeometry hit = grids::BoardGeometry::place(
-        Board.layout(), u5pb1->width(), u5pb1->height(), Geometry.CellSize);
-    Board.step(hit.cellAt(x, y), button == Qt::LeftButton);
+    Board.step(Board.geometryFor(u5pb1->width(), u5pb1->height()).cellAt(x, y),
+               button == Qt::LeftButton);
     u5pb1Paint();
 }
 

@@ -3,9 +3,6 @@
 #include "common/UTaskForm.h"
 #include "grids/ElapsedClock.h"
 #include "grids/FillominoBoard.h"
-#include "grids/GridMechanics.h"
-
-#include <QStringList>
 
 class QFrame;
 class QLabel;
@@ -36,12 +33,9 @@ public:
     QTimer *Timer1;
 
     static constexpr int GridSize = grids::FillominoBoard::GridSize;
-    grids::FillominoBoard Board;   // Solution, Given and Current
-    grids::ElapsedClock Clock;     // StartTime
-    grids::BoardGeometry Geometry; // CellSize and origin of the last paint
-    int LastTask = 0;              // no task has number 0
-    bool Busy = false;
-    QStringList Catalogue;
+    // The game: Solution, Given, Current, LastTask, CellSize, FontSize, Busy and Catalogue.
+    grids::FillominoBoard Board;
+    grids::ElapsedClock Clock; // StartTime
 
     void FormCreate() override;
     void FormShow() override;

@@ -3,8 +3,6 @@
 #include "platform/Canvas.h"
 
 #include <QColor>
-#include <cmath>
-#include <utility>
 
 namespace grids {
 namespace {
@@ -12,32 +10,30 @@ namespace {
 const QColor navy(0, 0, 128);
 const QColor grey(128, 128, 128);
 const QColor sumBlue(0, 0, 255);
+const QString digits = QStringLiteral("0123456789");
+const QString freeMark = QStringLiteral("."); // a free cell in a task row
 
 constexpr int SumFontReduction = 10;
 constexpr int SumLift = 4;
 
 } // namespace
 
-ZgitterBoard::ZgitterBoard(QStringList catalogue) : Catalogue(std::move(catalogue)) {}
-
-int ZgitterBoard::fontSize(int cellSize) {
-    return static_cast<int>(std::lround(cellSize / 2.2));
-}
-
-bool ZgitterBoard::newGame() {
-    if (Busy)
-        return false;
-    Busy = true;
+void ZgitterBoard::dealFromCatalogue() {
+    const DrawnTask task = drawTask(Catalogue, QString(), "[", LastTask);
+    checkTask(task.keyLine);
     Current = {};
     Solution = {};
     Given = {};
-    const DrawnTask task = drawTask(Catalogue, QString(), "[", LastTask);
     readTask(task.keyLine);
     addColumnSums();
     mirror();
     Given = Current;
-    Busy = false;
-    return true;
+}
+
+void ZgitterBoard::checkTask(int keyLine) const {
+    checkRows(Catalogue, keyLine + 1, Rows, Columns, digits + freeMark);
+    checkHasOpenCell(Catalogue, keyLine + 1, Rows, freeMark);
+    checkRows(Catalogue, keyLine + Rows + 1, Rows, Columns, digits);
 }
 
 void ZgitterBoard::readTask(int keyLine) {
@@ -75,16 +71,11 @@ void ZgitterBoard::mirror() {
     }
 }
 
-BoardGeometry ZgitterBoard::geometryFor(int width, int height) const {
-    return BoardGeometry::place(layout(), width, height, CellSize);
-}
-
 bool ZgitterBoard::isFreeCell(int x, int y) const {
     return x >= 1 && x <= Columns && y >= 1 && y <= Rows && Given[x][y] < 0;
 }
 
-bool ZgitterBoard::step(int x, int y, int width, int height, bool forward) {
-    const QPoint cell = geometryFor(width, height).cellAt(x, y);
+bool ZgitterBoard::step(const QPoint &cell, bool forward) {
     if (!isFreeCell(cell.x(), cell.y()))
         return false;
     int &value = Current[cell.x()][cell.y()];
@@ -104,9 +95,8 @@ bool ZgitterBoard::solved() const {
 }
 
 void ZgitterBoard::paint(platform::Canvas &canvas) {
-    const BoardGeometry geometry = BoardGeometry::fit(layout(), canvas.width(), canvas.height());
-    CellSize = geometry.CellSize;
-    FontSize = fontSize(CellSize);
+    const BoardGeometry geometry = fit(canvas);
+    FontSize = roundedFontSize(CellSize);
     canvas.fill(Qt::white);
     canvas.setFontName(QStringLiteral("Verdana"));
     canvas.setFontBold(false);

@@ -15,7 +15,7 @@ namespace grids {
 // touch (diagonals included), and each column adds up to the sum printed below it.
 // Tables are indexed [column][row] with board cells [1..10][1..5]; row 0 of Current and Given
 // holds the column sums.
-class ZgitterBoard {
+class ZgitterBoard : public GridBoard {
 public:
     static constexpr int Columns = 10;
     static constexpr int Rows = 5;
@@ -23,43 +23,33 @@ public:
 
     using Table = std::array<std::array<int, Rows + 1>, Columns + 1>;
 
-    explicit ZgitterBoard(QStringList catalogue = {});
+    explicit ZgitterBoard(QStringList catalogue = {}) : GridBoard(layout(), std::move(catalogue)) {}
 
     Table Solution{}; // solution digit 0..9 of every cell; row 0 unused
     Table Given{};    // -1 = free cell, 0..9 = given digit; row 0 = column sums
     Table Current{};  // digit now in each cell, -1 = empty; row 0 = column sums
-    int FontSize = 0;
     int LastTask = -1;
-    int CellSize = 0; // of the last paint
-    bool Busy = false;
-    QStringList Catalogue; // the owned copy of the task catalogue
 
     // Ten columns; the cell size also leaves room for the sum line; 5 pixels above the centre.
     static BoardLayout layout() { return {Columns, Rows, 1, -5}; }
-    // Point size of the digits: CellSize / 2.2, rounded.
-    static int fontSize(int cellSize);
-
-    // Deals a new game: draws a task (never the previous one), adds the column sums and mirrors
-    // it at random. Returns false, doing nothing, while a deal is already under way.
-    bool newGame();
 
     // Composes the board and its sum line on a canvas of the paint box's size and remembers the
     // cell size.
     void paint(platform::Canvas &canvas);
 
-    // The last paint's cell size placed in a box of the given size.
-    BoardGeometry geometryFor(int width, int height) const;
-
     bool isFreeCell(int x, int y) const;
 
-    // A click at (x, y) in a box of the given size steps a free cell: forward runs
-    // empty, 0, 1, ..., 9, empty; backward the other way. Returns true when a cell changed.
-    bool step(int x, int y, int width, int height, bool forward);
+    // A click steps a free cell: forward runs empty, 0, 1, ..., 9, empty; backward the other
+    // way. Returns true when a cell changed.
+    bool step(const QPoint &cell, bool forward);
 
     // Every cell holds the digit of the stored solution (the rules themselves are not tested).
     bool solved() const;
 
 private:
+    // Draws a task (never the previous one), adds the column sums and mirrors it at random.
+    void dealFromCatalogue() override;
+    void checkTask(int keyLine) const;
     void readTask(int keyLine);
     void addColumnSums();
     void mirror();

@@ -5,6 +5,8 @@
 #include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/grids/DamagedData.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -107,9 +109,11 @@ class TestAkari : public QObject {
             platform::setRandomSeed(seed);
             QTest::mouseClick(form.Button1, Qt::LeftButton);
         }
+        grids::BoardGeometry geometry() const {
+            return form.Board.geometryFor(form.Paintbox1->width(), form.Paintbox1->height());
+        }
         void click(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-            QTest::mouseClick(form.Paintbox1, button, Qt::NoModifier,
-                              form.Geometry.cellCentre(x, y));
+            QTest::mouseClick(form.Paintbox1, button, Qt::NoModifier, geometry().cellCentre(x, y));
         }
         TfrmAkari form;
     };
@@ -171,6 +175,32 @@ private slots:
         QCOMPARE(board.wallNumber(1, 10), -1);
         QCOMPARE(board.CellType[0][5], AkariBoard::PlainWall); // the frame stays 0
         QVERIFY(litCells(board).empty());
+    }
+
+    void damagedLinesAreRefused_data() {
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QString>("reason");
+        const QString row = "Zeile %1 des Aufgabenkatalogs hat nicht 10 Zeichen aus „xos01234“.";
+        QTest::newRow("sound") << lines << "dealt";
+        QTest::newRow("empty") << QStringList{} << row.arg(2);
+        QTest::newRow("column missing") << damaged(lines, 10, QString()) << row.arg(11);
+        QTest::newRow("short column") << damaged(lines, 3, "1xo1xxxox") << row.arg(4);
+        QTest::newRow("unknown code") << damaged(lines, 5, "xxxxxxqxxx") << row.arg(6);
+        QTest::newRow("no white cell")
+            << QStringList{"[",          "ssss1sssss", "ssssssssss", "ssssssssss",
+                           "ssssssssss", "ssssssssss", "ssssssssss", "ssssssssss",
+                           "ssssssssss", "ssssssssss", "ssssssssss", "["}
+            << "Die Aufgabe in den Zeilen 2 bis 11 des Aufgabenkatalogs hat kein freies Feld.";
+    }
+    // Damaged lines are refused before the board changes, and a later deal is not blocked.
+    void damagedLinesAreRefused() {
+        QFETCH(QStringList, damage);
+        QFETCH(QString, reason);
+        AkariBoard board(lines);
+        QVERIFY(board.newGame());
+        const auto game = [](const AkariBoard &b) { return b.CellType; };
+        QCOMPARE(dealFrom(board, damage, game), reason);
+        QCOMPARE(dealFrom(board, lines, game), QStringLiteral("dealt"));
     }
 
     // In every orientation the solution lamps still solve the board and never see each other.
@@ -276,9 +306,10 @@ private slots:
         QCOMPARE(form.size(), QSize(780, 564));
         QCOMPARE(form.Paintbox1->geometry(), QRect(193, 0, 587, 564));
         QCOMPARE(form.Button1->text(), QStringLiteral("Zurücksetzen"));
-        QCOMPARE(form.Geometry.CellSize, 50);
-        QCOMPARE(AkariBoard::fontSize(form.Geometry.CellSize), 25);
-        QCOMPARE(QPoint(form.Geometry.x0, form.Geometry.y0), QPoint(43, 27));
+        QCOMPARE(form.Board.CellSize, 50);
+        QCOMPARE(form.Board.FontSize, 25);
+        const grids::BoardGeometry geometry = form.Board.geometryFor(587, 564);
+        QCOMPARE(QPoint(geometry.x0, geometry.y0), QPoint(43, 27));
         QCOMPARE(form.ListBox1->count(), 12);
         QVERIFY(litCells(form.Board).empty());
         QCOMPARE(form.LampPicture.size(), QSize(38, 37));
@@ -316,11 +347,11 @@ private slots:
     void boardShowsLightAndLamp() {
         Window window(IdentitySeed);
         TfrmAkari &form = window.form;
+        const grids::BoardGeometry geometry = window.geometry();
         window.click(1, 1);
         const QImage shown = form.Paintbox1->shown();
         const auto at = [&](int x, int y, int dx, int dy) {
-            return QColor(
-                shown.pixel(form.Geometry.cellLeft(x) + dx, form.Geometry.cellTop(y) + dy));
+            return QColor(shown.pixel(geometry.cellLeft(x) + dx, geometry.cellTop(y) + dy));
         };
         const QColor light(255, 255, 176);
         QCOMPARE(at(1, 2, 3, 3), light);
@@ -335,7 +366,7 @@ private slots:
         QVERIFY(whiteDigit);
         // The lamp: its picture's pixels where it is not white, the light around it.
         QCOMPARE(at(1, 1, 3, 3), light);
-        const QPoint corner = form.Geometry.cellCentre(1, 1) - QPoint(20, 20);
+        const QPoint corner = geometry.cellCentre(1, 1) - QPoint(20, 20);
         int lampPixels = 0;
         for (int x = 0; x < form.LampPicture.width(); ++x) {
             for (int y = 0; y < form.LampPicture.height(); ++y) {
@@ -395,6 +426,15 @@ private slots:
         QVERIFY(litCells(form.Board).empty());
         QCOMPARE(form.Board.wallNumber(9, 4), 0);
         QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
+    }
+
+    void damagedLinesCloseTheWindowWithoutVerdict() {
+        TfrmAkari form;
+        form.Board.Catalogue = damaged(lines, 3, "1xo1xxxox");
+        QCOMPARE(errorsOnShow(form), QStringLiteral("Die eingebauten Daten sind beschädigt: Zeile "
+                                                    "4 des Aufgabenkatalogs hat nicht 10 Zeichen "
+                                                    "aus „xos01234“."));
+        QVERIFY(!form.Board.Busy);
     }
 
     void closeBoxGivesNoVerdict() {

@@ -6,6 +6,8 @@
 #include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/grids/DamagedData.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <set>
+#include <tuple>
 
 using grids::FillominoBoard;
 using Table = FillominoBoard::Table;
@@ -20,6 +23,11 @@ using Table = FillominoBoard::Table;
 namespace {
 
 constexpr int N = FillominoBoard::GridSize;
+
+// A catalogue of task 5-1 alone: section, count, key, five task rows (lines 3..7), five solution
+// rows (lines 8..12), closing line.
+const QStringList oneTask = {"#5",    "1",     "[5-1",  "00020", "02400", "01001", "02004",
+                             "00010", "32422", "32444", "31221", "22444", "33314", "["};
 
 // A board written as five rows of five digits, top row first.
 Table tableOf(const QStringList &rows) {
@@ -113,9 +121,12 @@ class TestFillomino : public QObject {
             platform::setRandomSeed(seed);
             form.show();
         }
+        grids::BoardGeometry geometry() const {
+            return form.Board.geometryFor(form.u5pb1->width(), form.u5pb1->height());
+        }
         void click(const QPoint &cell, Qt::MouseButton button = Qt::LeftButton) {
             QTest::mouseClick(form.u5pb1, button, Qt::NoModifier,
-                              form.Geometry.cellCentre(cell.x(), cell.y()));
+                              geometry().cellCentre(cell.x(), cell.y()));
         }
         int at(const QPoint &cell) const { return form.Board.Current[cell.x()][cell.y()]; }
         Tfrmfillo form;
@@ -195,6 +206,40 @@ private slots:
         QCOMPARE(rowsOf(board.Given), (QStringList{"03010", "00042", "20201", "43000", "04010"}));
     }
 
+    void damagedTasksAreRefused_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("reason");
+        const QString taskRow = "Zeile %1 des Aufgabenkatalogs hat nicht 5 Zeichen aus „01234“.";
+        const QString solutionRow = "Zeile %1 des Aufgabenkatalogs hat nicht 5 Zeichen aus „1234“.";
+        QTest::newRow("sound") << oneTask << "dealt";
+        QTest::newRow("no tasks") << damaged(oneTask, 1, "0")
+                                  << "Der Aufgabenkatalog enthält keine Aufgaben.";
+        QTest::newRow("key missing")
+            << damaged(oneTask, 2, "[5-2") << "Im Aufgabenkatalog fehlt die Aufgabe „[5-1“.";
+        QTest::newRow("task rows missing") << damaged(oneTask, 5, QString()) << taskRow.arg(6);
+        QTest::newRow("number 5 given") << damaged(oneTask, 3, "00050") << taskRow.arg(4);
+        QTest::newRow("long task row") << damaged(oneTask, 7, "000100") << taskRow.arg(8);
+        QTest::newRow("solution rows missing")
+            << damaged(oneTask, 8, QString()) << solutionRow.arg(9);
+        QTest::newRow("empty solution cell")
+            << damaged(oneTask, 12, "33310") << solutionRow.arg(13);
+        QTest::newRow("no free cell")
+            << withoutFreeCell(oneTask, 3, 8, N)
+            << "Die Aufgabe in den Zeilen 4 bis 8 des Aufgabenkatalogs hat kein freies Feld.";
+    }
+    // A damaged task is refused before the board changes, and a later deal is not blocked.
+    void damagedTasksAreRefused() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, reason);
+        FillominoBoard board(catalogue);
+        QVERIFY(board.newGame());
+        const auto game = [](const FillominoBoard &b) {
+            return std::make_tuple(b.Solution, b.Given, b.Current);
+        };
+        QCOMPARE(dealFrom(board, lines, game), reason);
+        QCOMPARE(dealFrom(board, oneTask, game), QStringLiteral("dealt"));
+    }
+
     void stepCycles_data() {
         QTest::addColumn<QList<bool>>("presses"); // true = forward
         QTest::addColumn<QList<int>>("numbers");
@@ -248,10 +293,12 @@ private slots:
         QCOMPARE(form.size(), QSize(702, 500));
         QCOMPARE(form.u5pb1->geometry(), QRect(193, 0, 509, 500));
         QCOMPARE(form.Button1->text(), QStringLiteral("Neues Spiel"));
-        QCOMPARE(form.Geometry.CellSize, 88);
-        QCOMPARE(FillominoBoard::fontSize(form.Geometry.CellSize), 40);
-        QCOMPARE(QPoint(form.Geometry.x0, form.Geometry.y0), QPoint(34, 25));
+        QCOMPARE(form.Board.CellSize, 88);
+        QCOMPARE(form.Board.FontSize, 40);
+        const grids::BoardGeometry geometry = form.Board.geometryFor(509, 500);
+        QCOMPARE(QPoint(geometry.x0, geometry.y0), QPoint(34, 25));
         QCOMPARE(form.Timer1->interval(), 200);
+        QCOMPARE(form.Timer1->timerType(), Qt::PreciseTimer);
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.ListBox1->count(), catalogue.size());
     }
@@ -260,7 +307,7 @@ private slots:
     void fixedSeedDeal() {
         Window window(2016);
         // Seed 2016 draws task 5, then mirrors it top to bottom and left to right.
-        QCOMPARE(window.form.LastTask, 5);
+        QCOMPARE(window.form.Board.LastTask, 5);
         QCOMPARE(rowsOf(window.form.Board.Solution),
                  (QStringList{"13331", "44442", "13332", "31444", "33422"}));
         QCOMPARE(rowsOf(window.form.Board.Given),
@@ -294,6 +341,7 @@ private slots:
     void cellsShowTheirColours() {
         Window window(7);
         const Tfrmfillo &form = window.form;
+        const grids::BoardGeometry geometry = window.geometry();
         const QPoint given = firstCell(form.Board.Given, true);
         const QPoint free = firstCell(form.Board.Given, false);
         const int number = window.at(given);
@@ -302,25 +350,24 @@ private slots:
         const QImage shown = form.u5pb1->shown();
         const QColor fill = FillominoBoard::cellColor(number);
         for (const QPoint &cell : {given, free}) {
-            const int left = form.Geometry.cellLeft(cell.x());
-            const int top = form.Geometry.cellTop(cell.y());
-            const int middle = top + form.Geometry.CellSize / 2;
+            const int left = geometry.cellLeft(cell.x());
+            const int top = geometry.cellTop(cell.y());
+            const int middle = top + geometry.CellSize / 2;
             QCOMPARE(QColor(shown.pixel(left + 2, top + 2)), fill);
             QCOMPARE(QColor(shown.pixel(left + 6, middle)),
                      cell == given ? QColor(Qt::black) : fill);
         }
-        const int left = form.Geometry.cellLeft(given.x());
-        const int top = form.Geometry.cellTop(given.y());
+        const int left = geometry.cellLeft(given.x());
+        const int top = geometry.cellTop(given.y());
         bool whiteDigit = false;
         for (int x = left + 20; x < left + 70; ++x)
             for (int y = top + 20; y < top + 70; ++y)
                 whiteDigit = whiteDigit || QColor(shown.pixel(x, y)) == QColor(Qt::white);
         QVERIFY(whiteDigit);
         // Grey lines between the cells, the navy frame around the board.
-        QCOMPARE(QColor(shown.pixel(form.Geometry.cellLeft(3), form.Geometry.cellTop(2) + 40)),
+        QCOMPARE(QColor(shown.pixel(geometry.cellLeft(3), geometry.cellTop(2) + 40)),
                  QColor(128, 128, 128));
-        QCOMPARE(QColor(shown.pixel(form.Geometry.x0 - 1, form.Geometry.y0 + 40)),
-                 QColor(0, 0, 128));
+        QCOMPARE(QColor(shown.pixel(geometry.x0 - 1, geometry.y0 + 40)), QColor(0, 0, 128));
     }
 
     // Solving by clicks closes the window with the verdict, once.
@@ -369,16 +416,27 @@ private slots:
 
     void newGamesNeverRepeatTheTask() {
         Window window(99);
-        std::set<int> seen{window.form.LastTask};
+        std::set<int> seen{window.form.Board.LastTask};
         for (int i = 0; i < 200; ++i) {
-            const int before = window.form.LastTask;
+            const int before = window.form.Board.LastTask;
             QTest::mouseClick(window.form.Button1, Qt::LeftButton);
-            QVERIFY(window.form.LastTask >= 1 && window.form.LastTask <= 16);
-            QVERIFY(window.form.LastTask != before);
+            QVERIFY(window.form.Board.LastTask >= 1 && window.form.Board.LastTask <= 16);
+            QVERIFY(window.form.Board.LastTask != before);
             QVERIFY(window.form.Board.Current == window.form.Board.Given);
-            seen.insert(window.form.LastTask);
+            seen.insert(window.form.Board.LastTask);
         }
         QCOMPARE(int(seen.size()), 16);
+    }
+
+    // A damaged first task shows the error and closes the window with no verdict and no clock.
+    void damagedTaskClosesTheWindowWithoutVerdict() {
+        Tfrmfillo form;
+        form.Board.Catalogue = damaged(oneTask, 12, "33310");
+        QCOMPARE(errorsOnShow(form), QStringLiteral("Die eingebauten Daten sind beschädigt: Zeile "
+                                                    "13 des Aufgabenkatalogs hat nicht 5 Zeichen "
+                                                    "aus „1234“."));
+        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.Board.Busy);
     }
 
     void closeBoxGivesNoVerdict() {

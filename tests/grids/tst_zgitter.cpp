@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "tests/grids/DamagedData.h"
+
 #include "grids/U_Zgitter.h"
 #include "grids/ZgitterBoard.h"
 #include "platform/Clock.h"
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 
 namespace {
 
@@ -24,6 +27,12 @@ const QStringList seedFourSolution = {"6513847920", "7062135849", "4375629018", 
 const QStringList seedFourTask = {".513847920", "7..2..584.", "4.7.6.90..", "624.75..90",
                                   ".1.6.8...4"};
 const QList<int> seedFourSums = {23, 11, 27, 19, 24, 22, 29, 30, 19, 21};
+
+// A catalogue of one task: count, key, five task rows (lines 2..6), five solution rows (lines
+// 7..11), closing line.
+const QStringList oneTask = {"1",          "[1",         "2..8.14.03", "4...5.9187", ".837.06.9.",
+                             ".69.54.3..", "43729..6.5", "2658914703", "4026539187", "5837206491",
+                             "7698541302", "4372980615", "["};
 
 QString solutionRow(const Table &table, int y) {
     QString row;
@@ -170,6 +179,42 @@ private slots:
         QCOMPARE(seen.size(), 20);
     }
 
+    void damagedCataloguesAreRefused_data() {
+        QTest::addColumn<QStringList>("catalogue");
+        QTest::addColumn<QString>("reason");
+        const QString solutionRow =
+            "Zeile %1 des Aufgabenkatalogs hat nicht 10 Zeichen aus „0123456789“.";
+        const QString taskRow =
+            "Zeile %1 des Aufgabenkatalogs hat nicht 10 Zeichen aus „0123456789.“.";
+        QTest::newRow("sound") << oneTask << "dealt";
+        QTest::newRow("empty") << QStringList{} << "Der Aufgabenkatalog enthält keine Aufgaben.";
+        QTest::newRow("no tasks") << damaged(oneTask, 0, "0")
+                                  << "Der Aufgabenkatalog enthält keine Aufgaben.";
+        QTest::newRow("key missing")
+            << damaged(oneTask, 1, "[10") << "Im Aufgabenkatalog fehlt die Aufgabe „[1“.";
+        QTest::newRow("solution without digits")
+            << damaged(oneTask, 7, "..........") << solutionRow.arg(8);
+        QTest::newRow("solution rows missing")
+            << damaged(oneTask, 9, QString()) << solutionRow.arg(10);
+        QTest::newRow("short task row") << damaged(oneTask, 3, "4...5.918") << taskRow.arg(4);
+        QTest::newRow("task rows missing") << damaged(oneTask, 4, QString()) << taskRow.arg(5);
+        QTest::newRow("no free cell")
+            << withoutFreeCell(oneTask, 2, 7, Rows)
+            << "Die Aufgabe in den Zeilen 3 bis 7 des Aufgabenkatalogs hat kein freies Feld.";
+    }
+    // A damaged task is refused before the board changes, and a later deal is not blocked.
+    void damagedCataloguesAreRefused() {
+        QFETCH(QStringList, catalogue);
+        QFETCH(QString, reason);
+        grids::ZgitterBoard board(platform::loadResourceLines("zgitter"));
+        QVERIFY(board.newGame());
+        const auto game = [](const grids::ZgitterBoard &b) {
+            return std::make_tuple(b.Solution, b.Given, b.Current);
+        };
+        QCOMPARE(dealFrom(board, catalogue, game), reason);
+        QCOMPARE(dealFrom(board, oneTask, game), QString("dealt"));
+    }
+
     // ---- the window ------------------------------------------------------------------------
 
     void windowDealsAndPaintsTheBoard() {
@@ -183,6 +228,7 @@ private slots:
         QCOMPARE(form.Board.FontSize, 31);
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.Timer1->interval(), 200);
+        QCOMPARE(form.Timer1->timerType(), Qt::PreciseTimer);
         QCOMPARE(form.Label1->text(), QString("00:00:00"));
         const QImage shown = form.Paintbox1->shown();
         QCOMPARE(shown.size(), QSize(898, 476));
@@ -194,6 +240,24 @@ private slots:
             for (int x = 104; x < 104 + 69 && !blue; ++x)
                 blue = shown.pixelColor(x, y) == QColor(0, 0, 255);
         QVERIFY(blue);
+    }
+
+    // "Neues Spiel" on a damaged catalogue shows the error and leaves the game being played.
+    void damagedTaskOnNewGameKeepsTheGame() {
+        TfrmZgitter form;
+        open(form, 4);
+        const grids::ZgitterBoard before = form.Board;
+        form.Board.Catalogue = damaged(oneTask, 7, "..........");
+        MessageRecorder recorder;
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages.first().startsWith("Die eingebauten Daten sind beschädigt: "));
+        QVERIFY(form.Board.Current == before.Current);
+        QVERIFY(form.Timer1->isActive());
+        QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
+        form.Board.Catalogue = oneTask;
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(form.Board.LastTask, 1);
     }
 
     void leftClicksCycleThroughTheDigits() {
