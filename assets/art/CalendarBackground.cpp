@@ -1,6 +1,6 @@
 // The calendar window's picture: a decorated Christmas tree at the left in a snowy winter night.
-// The right part (door grid and title) stays calm, medium blue sky so that the grey buttons,
-// the black day numbers and the lime title read well on it.
+// The right part stays calm: dark night sky behind the lime title, a pale haze behind the door
+// grid so that the grey buttons, the black day numbers and the blue marks read well on it.
 #include "ArtRegistry.h"
 #include "SnowCrystal.h"
 
@@ -45,11 +45,32 @@ void drawSky(QPainter &painter) {
     sky.setColorAt(0.6, QColor(58, 100, 168));
     sky.setColorAt(1.0, QColor(96, 138, 198));
     painter.fillRect(QRect(0, 0, Width, Height), sky);
-    // A soft lift behind the door grid keeps the black numbers readable.
-    QRadialGradient lift(QPointF(790, 420), 420);
-    lift.setColorAt(0, QColor(150, 190, 235, 70));
-    lift.setColorAt(1, QColor(150, 190, 235, 0));
-    painter.fillRect(QRect(0, 0, Width, Height), lift);
+}
+
+// Transparent at `from`, opaque from `to` on, with a smooth step between.
+QLinearGradient fadeIn(QPointF from, QPointF to) {
+    QLinearGradient fade(from, to);
+    for (int step = 0; step <= 8; ++step) {
+        const qreal t = step / 8.0;
+        fade.setColorAt(t, QColor(0, 0, 0, int(255 * t * t * (3 - 2 * t))));
+    }
+    return fade;
+}
+
+// A pale moonlit haze behind the door grid: the blue marks, the black numbers and the grey
+// buttons need a light ground, while the lime title above stays on the dark night sky.
+void drawHaze(QPainter &painter) {
+    QImage haze(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    QLinearGradient tint(0, 200, 0, Height);
+    tint.setColorAt(0, QColor(150, 182, 228));
+    tint.setColorAt(1, QColor(176, 202, 238));
+    QPainter layer(&haze);
+    layer.fillRect(haze.rect(), tint);
+    layer.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    layer.fillRect(haze.rect(), fadeIn(QPointF(0, 135), QPointF(0, 240)));
+    layer.fillRect(haze.rect(), fadeIn(QPointF(320, 0), QPointF(488, 0)));
+    layer.end();
+    painter.drawImage(0, 0, haze);
 }
 
 void drawStars(QPainter &painter, Random &random) {
@@ -91,9 +112,10 @@ QPainterPath hill(qreal leftY, qreal midX, qreal midY, qreal rightY) {
 }
 
 void drawGround(QPainter &painter) {
+    // The far snow is lighter than the haze above it, so the marks of the last row stay clear.
     QLinearGradient far(0, 540, 0, Height);
-    far.setColorAt(0, QColor(150, 175, 215));
-    far.setColorAt(1, QColor(110, 140, 190));
+    far.setColorAt(0, QColor(204, 220, 244));
+    far.setColorAt(1, QColor(168, 190, 228));
     painter.setPen(Qt::NoPen);
     painter.setBrush(far);
     painter.drawPath(hill(548, 300, 575, 645));
@@ -361,6 +383,7 @@ QImage drawBackground() {
     painter.setRenderHint(QPainter::Antialiasing);
     Random random(1225);
     drawSky(painter);
+    drawHaze(painter);
     drawStars(painter, random);
     drawMoon(painter);
     drawGround(painter);

@@ -112,6 +112,18 @@ QStringList openFirstDoor(TTaskFormClass formClass, bool *marked = nullptr) {
     return main.isMinimized() ? QStringList{"calendar stays minimised"} : recorder.messages;
 }
 
+// Bold Arial of 36 points, centred over the button at x = 521 + 120 * column, its bottom on the
+// button's top edge.
+void drawExpectedDayNumber(platform::Canvas &canvas, int gridPosition, int day) {
+    canvas.setFontName("Arial");
+    canvas.setFontBold(true);
+    canvas.setFontSize(36);
+    canvas.setBrushStyle(platform::BrushStyle::Clear);
+    const QString text = QString::number(day);
+    canvas.textOut(521 + 120 * (gridPosition % 5) - canvas.textWidth(text) / 2,
+                   250 + 90 * (gridPosition / 5) - canvas.textHeight(text), text);
+}
+
 int gridPositionOf(const TfrmAdventMain &main, const QString &name) {
     for (int i = 0; i < 24; ++i)
         if (main.Raetsel[i].Name == name)
@@ -195,22 +207,28 @@ private slots:
         QCOMPARE(main.Raetsel[23].Button->geometry().topLeft(), QPoint(832, 610));
     }
 
+    void dayNumbersAreDrawnAboveTheButtons_data() {
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("one arrangement") << 4711u;
+        QTest::newRow("another arrangement") << 1u;
+    }
     void dayNumbersAreDrawnAboveTheButtons() {
+        QFETCH(unsigned, seed);
+        platform::setRandomSeed(seed);
         TfrmAdventMain main;
         const QImage background = platform::loadPicture("advent_background");
+        platform::Canvas expected(background.copy());
+        for (int i = 0; i < 24; ++i)
+            drawExpectedDayNumber(expected, i, main.Raetsel[i].Index + 1);
         for (int i = 0; i < 24; ++i) {
-            // Black ink just above the button's centre, and the strip beside the number untouched.
-            const QPoint button = TfrmAdventMain::doorButtonPosition(i);
-            int ink = 0;
-            for (int y = button.y() - 40; y < button.y(); ++y)
-                for (int x = button.x() + 35; x < button.x() + 63; ++x)
-                    ink += qGray(main.Picture.image().pixel(x, y)) < 60 &&
-                           main.Picture.image().pixel(x, y) != background.pixel(x, y);
-            QVERIFY2(ink > 40, qPrintable(QString("door %1: %2 dark pixels").arg(i).arg(ink)));
-            for (int y = button.y() - 40; y < button.y(); ++y)
-                QCOMPARE(main.Picture.image().pixel(button.x() - 10, y),
-                         background.pixel(button.x() - 10, y));
+            // The band between this button and the one above it.
+            const QRect band(472 + 120 * (i % 5) - 11, 250 + 90 * (i / 5) - 65, 120, 65);
+            const QString door = QString("door %1, day %2").arg(i).arg(main.Raetsel[i].Index + 1);
+            QVERIFY2(expected.image().copy(band) != background.copy(band), qPrintable(door));
+            QVERIFY2(main.Picture.image().copy(band) == expected.image().copy(band),
+                     qPrintable(door));
         }
+        QCOMPARE(main.Picture.image(), expected.image());
     }
 
     void verdicts_data() {
