@@ -173,6 +173,7 @@ private slots:
         QTest::newRow("jpeg without end marker")
             << jpeg.left(jpeg.size() - 2) << false << jpegTruncated;
         const QByteArray progressive = encodeJpeg(QSize(64, 32), true);
+        QVERIFY(progressive.count("\xFF\xDA") > 1); // several scans, so the cut is in a later one
         QTest::newRow("jpeg progressive in a later scan")
             << progressive.left(progressive.size() - 20) << false << jpegTruncated;
         QTest::newRow("jpeg bigger than its data")
