@@ -7,8 +7,8 @@
 // (see Resources.h) on data they cannot read, and never crash on it.
 namespace platform {
 
-// A header may claim any size up to 65535 x 65535; larger pictures are refused before any
-// memory is taken for them.
+// Headers may claim up to 65535 x 65535 pixels; a picture beyond these caps is refused before
+// any memory is taken for it.
 constexpr int MaxPictureSide = 16384;
 constexpr qint64 MaxPicturePixels = qint64{64} * 1024 * 1024;
 

@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QRect>
 #include <gif_lib.h>
 
@@ -99,13 +100,15 @@ QImage expectedGif(QSize screen, QRect frame) {
     return image;
 }
 
-QByteArray encodeJpeg(QSize size) {
+QByteArray encodeJpeg(QSize size, bool progressive = false) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(30, 90, 200));
     QByteArray data;
     QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
     return data;
 }
 
@@ -169,6 +172,10 @@ private slots:
         QTest::newRow("jpeg in scan data") << jpeg.left(jpeg.size() - 8) << false << jpegTruncated;
         QTest::newRow("jpeg without end marker")
             << jpeg.left(jpeg.size() - 2) << false << jpegTruncated;
+        const QByteArray progressive = encodeJpeg(QSize(64, 32), true);
+        QVERIFY(progressive.count("\xFF\xDA") > 1); // several scans, so the cut is in a later one
+        QTest::newRow("jpeg progressive in a later scan")
+            << progressive.left(progressive.size() - 20) << false << jpegTruncated;
         QTest::newRow("jpeg bigger than its data")
             << withJpegSize(jpeg, 1600, 800) << false << jpegTruncated;
         QTest::newRow("jpeg not a jpeg")
@@ -259,7 +266,7 @@ private slots:
         QTest::newRow("jpeg") << "weih" << false;
         QTest::newRow("gif") << "krypto_note1" << true;
     }
-    // Only the end of a GIF after its first frame may be missing: nothing of the picture is.
+    // Of all prefixes only the GIF without its closing byte still holds the whole picture.
     void everyPrefixDecodesFullyOrRaises() {
         QFETCH(QString, name);
         QFETCH(bool, gif);
