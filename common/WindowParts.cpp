@@ -1,5 +1,7 @@
 #include "common/WindowParts.h"
 
+#include "platform/PictureLabel.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -79,9 +81,8 @@ QLineEdit *addEdit(QWidget *parent, const QRect &geometry) {
 }
 
 QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture) {
-    auto *label = new QLabel(parent);
+    auto *label = new platform::PictureLabel(parent);
     label->setGeometry(geometry);
-    label->setScaledContents(true);
     label->setPixmap(QPixmap::fromImage(picture));
     return label;
 }

@@ -62,7 +62,8 @@ QPushButton *addButton(QWidget *parent, const QRect &geometry, const QString &ca
 
 QLineEdit *addEdit(QWidget *parent, const QRect &geometry);
 
-// A picture stretched to the label's geometry.
+// A picture stretched to the label's geometry, enlarged without smoothing on a high-density
+// screen.
 QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture);
 
 } // namespace parts
