@@ -1,5 +1,7 @@
 #include "common/WindowParts.h"
 
+#include "platform/PictureLabel.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QImage>
@@ -88,9 +90,8 @@ QAction *addWindowShortcut(QWidget *window, const QList<QKeySequence> &keys) {
 }
 
 QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture) {
-    auto *label = new QLabel(parent);
+    auto *label = new platform::PictureLabel(parent);
     label->setGeometry(geometry);
-    label->setScaledContents(true);
     label->setPixmap(QPixmap::fromImage(picture));
     return label;
 }

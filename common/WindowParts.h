@@ -76,7 +76,8 @@ QAction *addWindowShortcut(Window *window, const QList<QKeySequence> &keys,
     return action;
 }
 
-// A picture stretched to the label's geometry.
+// A picture stretched to the label's geometry, enlarged without smoothing on a high-density
+// screen.
 QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture);
 
 } // namespace parts

@@ -1,7 +1,8 @@
 #include "platform/PaintBox.h"
 
+#include "platform/CrispPainter.h"
+
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace platform {
 
@@ -28,7 +29,7 @@ void PaintBox::paintEvent(QPaintEvent *) {
         painting_ = false;
     }
     fresh_ = false;
-    QPainter painter(this);
+    CrispPainter painter(this);
     if (shown_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
         painter.fillRect(rect(), palette().color(backgroundRole()));
     painter.drawImage(offset_, shown_);
