@@ -48,7 +48,7 @@ int main(int argc, char **argv) {
     platform::PaintBox box;
 
     HanoiGame towers;
-    towers.D1Click();
+    towers.reset();
     towers.click(1); // a disc held up: the selection frame is drawn too
     const HanoiGeometry towerGeometry(815, 388, towers.DiscCount);
     platform::Canvas towerCanvas(815, 388);

@@ -21,9 +21,19 @@ QLabel *addCaptionPanel(QWidget *parent, const QRect &geometry, const QString &c
 }
 
 CaptionStyle titleStyle(int pixelSize) {
+    return {parts::SidePanelGrey, titleFont(pixelSize), Navy};
+}
+
+QFont titleFont(int pixelSize) {
     QFont font = parts::pixelFont(QStringLiteral("Verdana"), pixelSize, true);
     font.setItalic(true);
-    return {parts::SidePanelGrey, font, QColor(0, 0, 128)};
+    return font;
+}
+
+void setTextColour(QLabel &label, const QColor &colour) {
+    QPalette pal = label.palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label.setPalette(pal);
 }
 
 } // namespace games

@@ -40,14 +40,6 @@ const QStringList TaskText = {
     QStringLiteral("dem doppelten Wert."),
 };
 
-const QColor Navy(0, 0, 128);
-
-void setTextColour(QLabel &label, const QColor &colour) {
-    QPalette pal = label.palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label.setPalette(pal);
-}
-
 } // namespace
 
 Tfrm2048::Tfrm2048() {
@@ -77,14 +69,14 @@ void Tfrm2048::buildSidePanel() {
     Label2->setGeometry(143, 64, 64, 20);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(parts::pixelFont(QStringLiteral("Verdana"), 16, true));
-    setTextColour(*Label2, Navy);
+    games::setTextColour(*Label2, games::Navy);
 
     Memo1 =
         parts::addMemo(Panel1, {12, 96, 205, 369}, TaskText, {.background = parts::SidePanelGrey});
 
     lameldung = parts::addLabel(Panel1, 20, 488, QStringLiteral("..."));
     lameldung->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12, true));
-    setTextColour(*lameldung, Qt::red);
+    games::setTextColour(*lameldung, Qt::red);
     lameldung->adjustSize();
 }
 

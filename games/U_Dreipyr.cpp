@@ -1,6 +1,7 @@
 #include "games/U_Dreipyr.h"
 
 #include "common/WindowParts.h"
+#include "games/CaptionPanel.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PaintBox.h"
@@ -81,9 +82,7 @@ void TfrmDreipyramiden::buildSidePanel(const QImage &sheet) {
 
     Label4 = parts::addLabel(Panel2, 48, 64, QStringLiteral("00:00:00"));
     Label4->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12, true));
-    QPalette navy = Label4->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    Label4->setPalette(navy);
+    games::setTextColour(*Label4, games::Navy);
     Label4->adjustSize();
 
     Memo1 = parts::addMemo(Panel2, QRect(8, 96, 153, 353), RulesText,

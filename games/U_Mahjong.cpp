@@ -1,11 +1,11 @@
 #include "games/U_Mahjong.h"
 
 #include "common/WindowParts.h"
+#include "games/CaptionPanel.h"
 
 namespace {
 
 const QString SolvedText = QStringLiteral("Alle Stein sind weggeräumt!");
-const QColor LabelNavy(0, 0, 128);
 constexpr int LabelWidth = 160;
 
 const QStringList TaskText = {
@@ -29,9 +29,7 @@ const QStringList TaskText = {
 QLabel *addCounterLabel(QWidget *parent, int top, const QString &caption) {
     QLabel *label = parts::addLabel(parent, 24, top, caption);
     label->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, LabelNavy);
-    label->setPalette(palette);
+    games::setTextColour(*label, games::Navy);
     // Wide enough for every count, as the caption changes.
     label->resize(LabelWidth, label->sizeHint().height());
     return label;

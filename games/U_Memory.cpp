@@ -1,6 +1,7 @@
 #include "games/U_Memory.h"
 
 #include "common/WindowParts.h"
+#include "games/CaptionPanel.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PaintBox.h"
@@ -27,12 +28,6 @@ const QStringList TaskText = {
     QStringLiteral("mit dem gleichen Bild sichtbar werden."),
     QStringLiteral("Für alle 20 Paare stehen 3 Minuten Zeit zur Verfügung."),
 };
-
-QFont counterFont() {
-    QFont font = parts::pixelFont(QStringLiteral("Verdana"), 19, true);
-    font.setItalic(true);
-    return font;
-}
 
 QLabel *addHiddenPicture(QWidget *parent, int left, int top, const QImage &picture) {
     QLabel *label = parts::addPicture(parent, QRect(left, top, 105, 105), picture);
@@ -84,7 +79,7 @@ void TfrmMemory::buildBottomPanel(const QImage &sheet, const QImage &back) {
     Label2 = parts::addLabel(Panel3, 144, 10, QStringLiteral("00:00:00"));
     Label3 = parts::addLabel(Panel3, 280, 10, QStringLiteral("0 Paare"));
     for (QLabel *label : {Label2, Label3}) {
-        label->setFont(counterFont());
+        label->setFont(games::titleFont(19));
         label->adjustSize();
     }
     Label1 = new QLabel(TaskText.join('\n'), Panel3);

@@ -1,6 +1,7 @@
 #include "games/U_Schiebebild.h"
 
 #include "common/WindowParts.h"
+#include "games/CaptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QColor Navy(0, 0, 128);
 const QString PictureName = QStringLiteral("weih");
 const QString GreetingText = QStringLiteral("Frohe Weihnachten! ;-)");
 const QString SolvedText = QStringLiteral("Gratulation! Du hast das Bild korrekt zusammengesetzt!");
@@ -40,12 +40,8 @@ const QStringList TaskText = {
 QLabel *addCountLabel(QWidget *parent, int left, int top) {
     auto *label = new QLabel(parent);
     label->setGeometry(left, top, 300, 26);
-    QFont font = parts::pixelFont(QStringLiteral("Verdana"), 19, true);
-    font.setItalic(true);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Navy);
-    label->setPalette(pal);
+    label->setFont(games::titleFont(19));
+    games::setTextColour(*label, games::Navy);
     return label;
 }
 

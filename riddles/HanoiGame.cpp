@@ -43,7 +43,7 @@ QRect HanoiGeometry::discRect(int peg, int level, int halfWidth) const {
                  QPoint(pegX(peg) + halfWidth, top + DiscHeight - 2));
 }
 
-void HanoiGame::D1Click() {
+void HanoiGame::reset() {
     Pegs = {};
     DiscCount = 6;
     ColourFactor = 31;

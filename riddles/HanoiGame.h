@@ -52,7 +52,7 @@ public:
     bool Selected = false; // a disc is picked up and waits for its target
 
     // All discs on A, counter at 0, nothing picked up.
-    void D1Click();
+    void reset();
     // One click on the peg chosen by pegAt (0 for a gap): a pick-up or a put-down.
     void click(int peg);
     // The top disc of a peg; 0 for an empty peg or no peg.

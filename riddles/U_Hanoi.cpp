@@ -81,7 +81,7 @@ void TfrmHanoi::FormShow() {
 }
 
 void TfrmHanoi::D1Click() {
-    Game.D1Click();
+    Game.reset();
     showCounters();
     PB1Paint();
 }
