@@ -1,12 +1,10 @@
 // One full compose-and-copy of the calendar picture: the background, the 24 day numbers and a
 // mark drawn on the canvas, then copied to a screen pixmap.
-#include "platform/Application.h"
+#include "BenchReport.h"
 #include "platform/Canvas.h"
 #include "platform/Resources.h"
 
-#include <QElapsedTimer>
 #include <QPixmap>
-#include <cstdio>
 
 namespace {
 
@@ -32,21 +30,13 @@ void compose(const QImage &background) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Application app(argc, argv);
-    QElapsedTimer decodeTimer;
-    decodeTimer.start();
-    const QImage background = platform::loadPicture(QStringLiteral("advent_background"));
-    const double decodeMs = decodeTimer.nsecsElapsed() / 1e6;
-
-    constexpr int repetitions = 200;
-    compose(background); // warm the glyph caches
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < repetitions; ++i)
-        compose(background);
-    std::printf("background JPEG decode (first, cold): %.2f ms\n", decodeMs);
-    std::printf("calendar compose and copy: %.3f ms per picture (%d runs)\n",
-                timer.nsecsElapsed() / 1e6 / repetitions, repetitions);
+    bench::Application app(argc, argv);
+    QImage background;
+    bench::measureOnce("background JPEG decode (first, cold)", [&] {
+        background = platform::loadPicture(QStringLiteral("advent_background"));
+    });
+    bench::measure("calendar compose and copy",
+                   {.batches = 10, .runsPerBatch = 20, .per = "picture"},
+                   [&] { compose(background); });
     return 0;
 }

@@ -1,17 +1,14 @@
 // Times what every board paint does: fill the off-screen picture, draw cells, write texts and
 // hand a copy to the paint box.
-#include "platform/Application.h"
+#include "BenchReport.h"
 #include "platform/Canvas.h"
 
-#include <QElapsedTimer>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int canvasWidth = 1096;
 constexpr int canvasHeight = 685;
-constexpr int rounds = 200;
 
 void fillWhite(platform::Canvas &canvas) {
     canvas.fill(Qt::white);
@@ -44,28 +41,21 @@ void copyForTheScreen(platform::Canvas &canvas) {
         std::puts("copy failed");
 }
 
-void report(const char *name, int operations, const std::function<void()> &action) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int round = 0; round < rounds; ++round)
-        action();
-    const double perOperation = timer.nsecsElapsed() / 1000.0 / rounds / operations;
-    std::printf("%-32s %9.2f us per operation (%d per round, %d rounds)\n", name, perOperation,
-                operations, rounds);
+// 200 rounds of each action; the figures are per operation of a round.
+bench::Plan roundsOf(int operations) {
+    return {.batches = 10, .runsPerBatch = 20, .operationsPerRun = operations, .per = "operation"};
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Application app(argc, argv);
+    bench::Application app(argc, argv);
     platform::Canvas canvas(canvasWidth, canvasHeight);
-    report("fill 1096 x 685", 1, [&] { fillWhite(canvas); });
-    report("rectangle 51 x 51, pen + brush", 200, [&] { drawCells(canvas); });
-    report("textOut 14 pt Verdana", 24, [&] { writeDoorNumbers(canvas); });
-    report("copy 1096 x 685", 1, [&] { copyForTheScreen(canvas); });
-    report("whole frame", 1, [&] {
+    bench::measure("fill 1096 x 685", roundsOf(1), [&] { fillWhite(canvas); });
+    bench::measure("rectangle 51 x 51, pen + brush", roundsOf(200), [&] { drawCells(canvas); });
+    bench::measure("textOut 14 pt Verdana", roundsOf(24), [&] { writeDoorNumbers(canvas); });
+    bench::measure("copy 1096 x 685", roundsOf(1), [&] { copyForTheScreen(canvas); });
+    bench::measure("whole frame", roundsOf(1), [&] {
         fillWhite(canvas);
         drawCells(canvas);
         writeDoorNumbers(canvas);

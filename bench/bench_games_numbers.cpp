@@ -1,31 +1,15 @@
 // The number games' boards: one full paint of the sliding numbers and one of each picture of
 // the symbol sums, each composed on its canvas and handed to a paint box.
+#include "BenchReport.h"
 #include "games/Game2048.h"
 #include "games/U_2048.h"
 #include "games/U_Zahlenraten.h"
 #include "games/ZahlenGame.h"
-#include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
 
-#include <QElapsedTimer>
-#include <cstdio>
-#include <functional>
-
 namespace {
-
-constexpr int Repetitions = 500;
-
-void report(const char *name, const std::function<void()> &frame) {
-    frame(); // warm the glyph and image caches
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < Repetitions; ++i)
-        frame();
-    std::printf("%s: %.3f ms per frame (%d runs)\n", name, timer.nsecsElapsed() / 1e6 / Repetitions,
-                Repetitions);
-}
 
 // Every field holds a number, from 2 up to 1024 and beyond, so every cell draws its text.
 void fillWithNumbers(Game2048 &game) {
@@ -41,15 +25,14 @@ void fillWithNumbers(Game2048 &game) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Application app(argc, argv);
+    bench::Application app(argc, argv);
     platform::PaintBox box;
     platform::setRandomSeed(1);
 
     Game2048 numbers;
     fillWithNumbers(numbers);
     platform::Canvas numbersCanvas(Tfrm2048::PaintWidth, Tfrm2048::PaintHeight);
-    report("1024 board paint", [&] {
+    bench::measure("1024 board paint", bench::Frames, [&] {
         numbers.paint(numbersCanvas);
         box.drawImage(0, 0, numbersCanvas.image());
     });
@@ -58,12 +41,12 @@ int main(int argc, char **argv) {
     sums.newAttempt();
     const ZahlenBitmaps bitmaps = ZahlenBitmaps::load();
     platform::Canvas tasksCanvas(TfrmZahlenraten::TasksWidth, TfrmZahlenraten::BoxHeight);
-    report("symbol sums task paint", [&] {
+    bench::measure("symbol sums task paint", bench::Frames, [&] {
         sums.paintTasks(tasksCanvas, bitmaps);
         box.drawImage(0, 0, tasksCanvas.image());
     });
     platform::Canvas candidatesCanvas(TfrmZahlenraten::CandidatesWidth, TfrmZahlenraten::BoxHeight);
-    report("symbol sums candidate paint", [&] {
+    bench::measure("symbol sums candidate paint", bench::Frames, [&] {
         sums.paintCandidates(candidatesCanvas, bitmaps);
         box.drawImage(0, 0, candidatesCanvas.image());
     });

@@ -1,39 +1,18 @@
 // The card games' boards: one full paint of the 40 Memory cards, and one of the three pyramids
 // with their 28 cards, the waste card, the 23-card stock and the score line, each composed on
 // its canvas and handed to a paint box.
+#include "BenchReport.h"
 #include "games/DreipyrGame.h"
 #include "games/MemoryGame.h"
 #include "games/U_Dreipyr.h"
 #include "games/U_Memory.h"
-#include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 
-#include <QElapsedTimer>
-#include <cstdio>
-#include <functional>
-
-namespace {
-
-constexpr int Repetitions = 500;
-
-void report(const char *name, const std::function<void()> &frame) {
-    frame(); // warm the glyph and image caches
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < Repetitions; ++i)
-        frame();
-    std::printf("%s: %.3f ms per frame (%d runs)\n", name, timer.nsecsElapsed() / 1e6 / Repetitions,
-                Repetitions);
-}
-
-} // namespace
-
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Application app(argc, argv);
+    bench::Application app(argc, argv);
     platform::PaintBox box;
     platform::setRandomSeed(2016);
 
@@ -48,7 +27,7 @@ int main(int argc, char **argv) {
                             platform::loadPicture(QStringLiteral("memory_back")));
     const MemoryGeometry geometry(TfrmMemory::PaintWidth);
     platform::Canvas memoryCanvas(TfrmMemory::PaintWidth, TfrmMemory::PaintHeight);
-    report("memory paint, 40 cards", [&] {
+    bench::measure("memory paint, 40 cards", bench::Frames, [&] {
         memory.paint(memoryCanvas, geometry, pictures);
         box.drawImage(0, 0, memoryCanvas.image());
     });
@@ -58,7 +37,7 @@ int main(int argc, char **argv) {
     const CardPictures cards =
         CardPictures::cut(platform::loadPicture(QStringLiteral("dreipyr_cards")));
     platform::Canvas pyramidCanvas(TfrmDreipyramiden::PaintWidth, TfrmDreipyramiden::PaintHeight);
-    report("pyramids paint, 28 + 23 cards and the score line", [&] {
+    bench::measure("pyramids paint, 28 + 23 cards and the score line", bench::Frames, [&] {
         pyramids.paint(pyramidCanvas, cards);
         box.drawImage(0, 0, pyramidCanvas.image());
     });
