@@ -1,19 +1,25 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run`, `make test`, `make bench`.
+# `make run` builds the program alone with the build and run packages; the tests and benchmarks
+# are built by `make build`, `make test` and `make bench`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all configure build run test bench clean
 
 all: build
 
-deps:
-	@bash scripts/install-deps.sh
-
-build: deps
+configure:
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+
+build:
+	@bash scripts/install-deps.sh build run test
+	@$(MAKE) --no-print-directory configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run:
+	@bash scripts/install-deps.sh build run
+	@$(MAKE) --no-print-directory configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target advent-calendar
 	@./$(BUILD_DIR)/advent-calendar
 
 test: build

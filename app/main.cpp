@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/UAdventMain.h"
 #include "app/UMeldung.h"
 #include "common/AppTitle.h"
@@ -20,7 +21,12 @@ QIcon programIcon() {
 } // namespace
 
 int main(int argc, char **argv) {
+    if (const std::optional<int> status = commandline::answerInformationRequest(argc, argv))
+        return *status;
     platform::Application app(argc, argv);
+    if (const std::optional<int> status =
+            commandline::rejectUnknownArguments(QApplication::arguments()))
+        return *status;
     platform::preloadPicture(QStringLiteral("advent_background"));
     // Before any window: the connection seeds the generator (every start deals its own door
     // order) and creates the HTTP client; the settings configure it. Both end in reverse order
@@ -28,6 +34,7 @@ int main(int argc, char **argv) {
     const server::ServerConnection connection;
     const TAppSettings AppSettings;
     QApplication::setApplicationName(applicationTitle());
+    QGuiApplication::setDesktopFileName(QStringLiteral(ADVENT_APP_ID));
     QApplication::setWindowIcon(programIcon());
 
     TfrmAdventMain frmAdventMain;

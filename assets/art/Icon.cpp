@@ -1,6 +1,7 @@
 // The program icon: a blue snow crystal on a little calendar page with a red header band and two
-// binding rings, on a transparent ground. The small size has its own measures, aligned to whole
-// pixels and with a simpler crystal, so it stays crisp.
+// binding rings, on a transparent ground. The window uses the 256 and 48 px forms; a desktop
+// gets every size of its icon theme. Each small size has its own measures, with the page's
+// outline on pixel centres and a simpler crystal, so it stays crisp.
 #include "ArtRegistry.h"
 #include "SnowCrystal.h"
 
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace {
 
@@ -25,7 +27,20 @@ struct IconMeasures {
 };
 
 const IconMeasures Large{256, QRectF(22, 26, 212, 214), 22, 62, 14, 38, 6, 66, 7, 2};
+const IconMeasures Half{128, QRectF(11, 13, 106, 107), 11, 31, 7, 19, 3, 33, 3.5, 2};
+const IconMeasures Medium{64, QRectF(5.5, 6.5, 53, 53), 6, 16.5, 5, 12, 2, 15.5, 3.2, 1};
 const IconMeasures Small{48, QRectF(4, 5, 40, 40), 4, 12, 4, 9, 1.5, 11.5, 2.4, 1};
+const IconMeasures Tiny{32, QRectF(2.5, 3.5, 27, 27), 3, 8.5, 3, 6, 1, 7.5, 2, 1};
+const IconMeasures Minute{24, QRectF(1.5, 2.5, 21, 20), 2, 5.5, 2, 4.5, 1, 5, 2, 0};
+const IconMeasures Least{16, QRectF(0.5, 1.5, 15, 14), 1.5, 4.5, 2, 3, 0, 3.5, 1.2, 0};
+
+// Below 48 px a line of whole-pixel width is centred where it covers whole pixels: on a pixel's
+// centre for odd widths, on a pixel border for even ones.
+qreal alignForWidth(const IconMeasures &m, qreal at, qreal width) {
+    if (m.size >= 48)
+        return at;
+    return qRound(width) % 2 == 1 ? std::floor(at) + 0.5 : std::round(at);
+}
 
 void drawShadow(QPainter &painter, const IconMeasures &m) {
     painter.setPen(Qt::NoPen);
@@ -69,7 +84,8 @@ void drawHeader(QPainter &painter, const IconMeasures &m) {
     painter.drawPath(pagePath(m));
 }
 
-void drawRing(QPainter &painter, const IconMeasures &m, qreal centreX) {
+void drawRing(QPainter &painter, const IconMeasures &m, qreal at) {
+    const qreal centreX = alignForWidth(m, at, m.ringWidth);
     const QRectF hole(centreX - m.ringWidth * 0.45, m.page.top() + m.headerHeight * 0.42,
                       m.ringWidth * 0.9, m.ringWidth * 0.7);
     painter.setPen(Qt::NoPen);
@@ -89,7 +105,8 @@ void drawRing(QPainter &painter, const IconMeasures &m, qreal centreX) {
 void drawCrystal(QPainter &painter, const IconMeasures &m) {
     const QRectF body(m.page.left(), m.page.top() + m.headerHeight, m.page.width(),
                       m.page.height() - m.headerHeight);
-    const QPointF centre = body.center();
+    const QPointF centre(alignForWidth(m, body.center().x(), m.crystalLine),
+                         alignForWidth(m, body.center().y(), m.crystalLine));
     if (m.size > 100) {
         QRadialGradient glow(centre, m.crystalRadius * 1.3);
         glow.setColorAt(0, QColor(150, 200, 255, 110));
@@ -118,14 +135,20 @@ QImage drawIcon(const IconMeasures &m) {
     return image;
 }
 
-QImage drawLargeIcon() {
-    return drawIcon(Large);
-}
-QImage drawSmallIcon() {
-    return drawIcon(Small);
+template <const IconMeasures &measures> QImage drawSized() {
+    return drawIcon(measures);
 }
 
 } // namespace
 
-static ArtRegistration largeRegistration("advent_icon.png", drawLargeIcon);
-static ArtRegistration smallRegistration("advent_icon48.png", drawSmallIcon);
+static ArtRegistration largeRegistration("advent_icon.png", drawSized<Large>);
+static ArtRegistration smallRegistration("advent_icon48.png", drawSized<Small>);
+
+// The icon theme's sizes, for installation only.
+static ArtRegistration theme16("icon-16.png", drawSized<Least>, ArtUse::InstallOnly);
+static ArtRegistration theme24("icon-24.png", drawSized<Minute>, ArtUse::InstallOnly);
+static ArtRegistration theme32("icon-32.png", drawSized<Tiny>, ArtUse::InstallOnly);
+static ArtRegistration theme48("icon-48.png", drawSized<Small>, ArtUse::InstallOnly);
+static ArtRegistration theme64("icon-64.png", drawSized<Medium>, ArtUse::InstallOnly);
+static ArtRegistration theme128("icon-128.png", drawSized<Half>, ArtUse::InstallOnly);
+static ArtRegistration theme256("icon-256.png", drawSized<Large>, ArtUse::InstallOnly);

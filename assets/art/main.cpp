@@ -35,8 +35,10 @@ bool writeResourceList(const QDir &dir, const std::vector<ArtPiece> &pieces) {
         return false;
     QTextStream out(&file);
     out << "<RCC>\n  <qresource prefix=\"/res\">\n";
-    for (const ArtPiece &piece : pieces)
-        out << "    <file>" << piece.fileName << "</file>\n";
+    for (const ArtPiece &piece : pieces) {
+        if (piece.use == ArtUse::Embedded)
+            out << "    <file>" << piece.fileName << "</file>\n";
+    }
     out << "  </qresource>\n</RCC>\n";
     return true;
 }
