@@ -30,9 +30,10 @@ Memory measure() {
             resident = 0;
         std::fclose(statm);
     }
+    // Small blocks plus the large ones (pictures) that malloc maps separately.
     const struct mallinfo2 heap = mallinfo2();
     return {double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0,
-            double(heap.uordblks) / 1024.0};
+            double(heap.uordblks + heap.hblkhd) / 1024.0};
 }
 
 void openAndClose(const TRaetselDef &def) {

@@ -19,17 +19,16 @@ Watchdog::~Watchdog() {
 void Watchdog::beat(const QString &doing) {
     const std::lock_guard lock(mutex_);
     doing_ = doing;
-    ++beats_;
+    lastBeat_ = std::chrono::steady_clock::now();
 }
 
 void Watchdog::watch() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        const unsigned long seen = beats_;
-        if (wake_.wait_for(lock, limit_, [this] { return stopping_; }))
+        if (wake_.wait_for(lock, limit_ / 8, [this] { return stopping_; }))
             return;
-        if (beats_ == seen) {
-            std::fprintf(stderr, "HANG: no progress for %lld s; last step: %s\n",
+        if (std::chrono::steady_clock::now() - lastBeat_ > limit_) {
+            std::fprintf(stderr, "HANG: no progress for %lld s after the step: %s\n",
                          static_cast<long long>(limit_.count()), qPrintable(doing_));
             std::fflush(stderr);
             std::abort();

@@ -27,7 +27,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     QString doing_;
-    unsigned long beats_ = 0;
+    std::chrono::steady_clock::time_point lastBeat_ = std::chrono::steady_clock::now();
     bool stopping_ = false;
     std::thread thread_;
 };
