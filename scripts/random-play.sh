@@ -18,7 +18,6 @@ cmake --build "$root/build-asan" --target tst_random_play
 # The same options as the tests' properties in CMakeLists.txt.
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS=suppressions=$root/tests/harness/lsan.supp \
 QT_QPA_PLATFORM=offscreen ADVENT_RANDOM_EVENTS=$events ADVENT_RANDOM_SEED=$seed \
   "$root/build-asan/tst_random_play"
 
