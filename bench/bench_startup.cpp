@@ -4,9 +4,13 @@
 // machine falls on both alike; the spread shows how far one run can be trusted.
 // Run without arguments; it starts itself as the child that is measured. Offscreen unless
 // QT_QPA_PLATFORM names another platform (xcb under a display, say).
-// `bench_startup calendar 0` or `bench_startup bare 0` runs one child alone (for a profiler).
+// `bench_startup calendar 0` or `bench_startup bare 0` runs one child alone (for a profiler);
+// `bench_startup grab FILE` saves the calendar with a fixed door order, so that two builds can
+// be compared pixel for pixel.
 #include "app/StartUp.h"
+#include "app/UAdventMain.h"
 #include "platform/Application.h"
+#include "platform/Random.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -84,6 +88,15 @@ int runChild(int argc, char **argv, bool calendar, qint64 launchNs) {
     return QApplication::exec();
 }
 
+int grabCalendar(int argc, char **argv, const QString &file) {
+    platform::Application app(argc, argv);
+    platform::setRandomSeed(2016);
+    TfrmAdventMain window;
+    window.show();
+    QApplication::processEvents();
+    return window.grab().save(file) ? 0 : 1;
+}
+
 struct Series {
     std::vector<double> exposeMs, paintMs, cpuMs, peakKb;
 };
@@ -146,6 +159,8 @@ int main(int argc, char **argv) {
                         launch > 0 ? launch : monotonicNs());
     }
 
+    if (argc == 3 && qstrcmp(argv[1], "grab") == 0)
+        return grabCalendar(argc, argv, QString::fromLocal8Bit(argv[2]));
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString self = QString::fromLocal8Bit(argv[0]);
