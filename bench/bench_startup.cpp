@@ -5,8 +5,8 @@
 // Run without arguments; it starts itself as the child that is measured. Offscreen unless
 // QT_QPA_PLATFORM names another platform (xcb under a display, say).
 // `bench_startup calendar 0` or `bench_startup bare 0` runs one child alone (for a profiler);
-// `bench_startup grab FILE` saves the calendar with a fixed door order, so that two builds can
-// be compared pixel for pixel.
+// `bench_startup grab FILE` saves the calendar with a fixed door order and one snowflake mark,
+// so that two builds can be compared pixel for pixel.
 #include "app/StartUp.h"
 #include "app/UAdventMain.h"
 #include "platform/Application.h"
@@ -93,6 +93,7 @@ int grabCalendar(int argc, char **argv, const QString &file) {
     platform::setRandomSeed(2016);
     TfrmAdventMain window;
     window.show();
+    window.FlockeMalen(0);
     QApplication::processEvents();
     return window.grab().save(file) ? 0 : 1;
 }
