@@ -22,16 +22,19 @@ QIcon programIcon(const QStringList &iconNames) {
 }
 
 int showCalendar(const QStringList &iconNames) {
+    // The pictures decode on worker threads while the settings and the window are built.
     platform::preloadPicture(QStringLiteral("advent_background"));
+    for (const QString &name : iconNames)
+        platform::preloadPicture(name);
     // Before any window: the connection seeds the generator (every start deals its own door
     // order) and creates the HTTP client; the settings configure it. Both end in reverse order
     // after the loop, the settings writing their file only when a value changed.
     const server::ServerConnection connection;
     const TAppSettings AppSettings;
     QApplication::setApplicationName(applicationTitle());
-    QApplication::setWindowIcon(programIcon(iconNames));
 
     TfrmAdventMain frmAdventMain;
+    QApplication::setWindowIcon(programIcon(iconNames));
     frmAdventMain.show();
     TfrmMeldung frmMeldung;
     return QApplication::exec();
