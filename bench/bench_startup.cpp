@@ -1,12 +1,12 @@
 // Start-up benchmark: time from process start to the calendar's window being exposed (mapped)
-// and to its first completed paint, its CPU time and peak memory, against a bare Qt window of
-// the same size. The two kinds of start alternate, each in a fresh home folder, so load on the
-// machine falls on both alike; the spread shows how far one run can be trusted.
-// Run without arguments; it starts itself as the child that is measured. Offscreen unless
-// QT_QPA_PLATFORM names another platform (xcb under a display, say).
-// `bench_startup calendar 0` or `bench_startup bare 0` runs one child alone (for a profiler);
-// `bench_startup grab FILE` saves the calendar with a fixed door order and one snowflake mark,
-// so that two builds can be compared pixel for pixel.
+// and to its first completed paint, the CPU time spent by each point, and peak memory, against a
+// bare Qt window of the same size. The two kinds of start alternate, each in a fresh home folder,
+// so load on the machine falls on both alike; the spread shows how far one run can be trusted. On a
+// busy machine the CPU times are the steadier figures. Run without arguments; it starts itself as
+// the child that is measured. Offscreen unless QT_QPA_PLATFORM names another platform (xcb under a
+// display, say). `bench_startup calendar 0` or `bench_startup bare 0` runs one child alone (for a
+// profiler); `bench_startup grab FILE` saves the calendar with a fixed door order and one snowflake
+// mark, so that two builds can be compared pixel for pixel.
 #include "app/StartUp.h"
 #include "app/UAdventMain.h"
 #include "platform/Application.h"
@@ -39,6 +39,12 @@ double cpuMs(const rusage &usage) {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+rusage resourceUsage() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
 // Prints the time of the first expose and, once the first paint cycle completes, the time, CPU
 // and peak memory, then ends the child: no teardown is measured.
 class StartWatcher : public QObject {
@@ -50,7 +56,7 @@ protected:
         const auto *window = qobject_cast<QWindow *>(watched);
         if (event->type() == QEvent::Expose && !exposed_ && window && window->isExposed()) {
             exposed_ = true;
-            std::printf("%.2f\n", sinceLaunchMs());
+            std::printf("%.2f %.2f\n", sinceLaunchMs(), cpuMs(resourceUsage()));
         }
         if (event->type() == QEvent::Paint)
             QTimer::singleShot(0, [this] { reportAndExit(); });
@@ -62,8 +68,7 @@ private:
 
     void reportAndExit() const {
         const double painted = sinceLaunchMs();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
+        const rusage usage = resourceUsage();
         std::printf("%.2f %.2f %ld\n", painted, cpuMs(usage), usage.ru_maxrss);
         std::fflush(stdout);
         _exit(0);
@@ -99,7 +104,7 @@ int grabCalendar(int argc, char **argv, const QString &file) {
 }
 
 struct Series {
-    std::vector<double> exposeMs, paintMs, cpuMs, peakKb;
+    std::vector<double> exposeMs, exposeCpuMs, paintMs, cpuMs, peakKb;
 };
 
 void runOnce(const QString &program, const QString &mode, Series &series) {
@@ -113,13 +118,15 @@ void runOnce(const QString &program, const QString &mode, Series &series) {
     child.start(program, {mode, QString::number(monotonicNs())});
     child.waitForFinished(-1);
     const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    const QList<QByteArray> first = lines.value(0).split(' ');
     const QList<QByteArray> last = lines.value(1).split(' ');
-    if (lines.size() != 2 || last.size() != 3) {
+    if (lines.size() != 2 || first.size() != 2 || last.size() != 3) {
         std::fprintf(stderr, "%s child failed: %s\n", qPrintable(mode),
                      child.readAllStandardError().constData());
         std::exit(1);
     }
-    series.exposeMs.push_back(lines[0].toDouble());
+    series.exposeMs.push_back(first[0].toDouble());
+    series.exposeCpuMs.push_back(first[1].toDouble());
     series.paintMs.push_back(last[0].toDouble());
     series.cpuMs.push_back(last[1].toDouble());
     series.peakKb.push_back(last[2].toDouble());
@@ -140,7 +147,8 @@ void print(const char *title, const Series &series) {
     std::printf("  %s: median (min .. max)\n", title);
     printRow("expose ms", series.exposeMs);
     printRow("first paint ms", series.paintMs);
-    printRow("CPU ms", series.cpuMs);
+    printRow("CPU to expose ms", series.exposeCpuMs);
+    printRow("CPU to paint ms", series.cpuMs);
     printRow("peak MB", series.peakKb, 1 / 1024.0);
 }
 
@@ -177,6 +185,7 @@ int main(int argc, char **argv) {
     std::printf("  calendar / bare, pair by pair: median (min .. max)\n");
     printRow("expose", ratios(calendar.exposeMs, bare.exposeMs));
     printRow("first paint", ratios(calendar.paintMs, bare.paintMs));
-    printRow("CPU", ratios(calendar.cpuMs, bare.cpuMs));
+    printRow("CPU to expose", ratios(calendar.exposeCpuMs, bare.exposeCpuMs));
+    printRow("CPU to paint", ratios(calendar.cpuMs, bare.cpuMs));
     return 0;
 }
