@@ -7,8 +7,6 @@
 #include "platform/Dialogs.h"
 
 #include <QElapsedTimer>
-#include <QThread>
-#include "platform/Resources.h"
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -61,8 +59,6 @@ int main(int argc, char **argv) {
     TfrmAdventMain calendar;
     calendar.show();
     QApplication::processEvents();
-    platform::preloadPicture(QStringLiteral("ostern_kalender"));
-    QThread::msleep(100);
     FirstPaintCloser closer;
     app.installEventFilter(&closer);
 
