@@ -76,8 +76,7 @@ const TRaetselDefTable &RaetselDefs() {
 }
 
 TfrmAdventMain::TfrmAdventMain(const TRaetselDefTable &defs, QWidget *parent)
-    : QWidget(parent), Picture(platform::loadPicture(QStringLiteral("advent_background"))),
-      defs_(defs) {
+    : QWidget(parent), Picture(QImage()), defs_(defs) {
     setObjectName(QStringLiteral("frmAdventMain"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -126,18 +125,20 @@ void TfrmAdventMain::FormCreate() {
     lbTitle->setText(applicationTitle());
     lbTitle->adjustSize();
 
+    for (int i = 0; i < 24; ++i)
+        Raetsel[i] = TRaetsel{i, defs_[i].Name, defs_[i].FormClass, nullptr};
+    shuffleDoors();
+    for (int i = 0; i < 24; ++i)
+        createDoorButton(i);
+
+    // Taken last: a picture preloaded on a worker thread decodes while the window is built.
+    Picture = platform::Canvas(platform::loadPicture(QStringLiteral("advent_background")));
     Picture.setFontName(QStringLiteral("Arial"));
     Picture.setFontBold(true);
     Picture.setFontSize(36);
     Picture.setBrushStyle(platform::BrushStyle::Clear);
-
     for (int i = 0; i < 24; ++i)
-        Raetsel[i] = TRaetsel{i, defs_[i].Name, defs_[i].FormClass, nullptr};
-    shuffleDoors();
-    for (int i = 0; i < 24; ++i) {
-        createDoorButton(i);
         drawDayNumber(i);
-    }
     showPicture();
     lbTitle->raise();
 }

@@ -1,99 +1,191 @@
-// Start-up benchmark: time from process start to the first completed paint of the calendar,
-// and its peak memory, side by side with a bare Qt window of the same size.
-// Run without arguments; it starts itself as the child that is measured. Offscreen unless
-// QT_QPA_PLATFORM names another platform (xcb under a display, say).
+// Start-up benchmark: time from process start to the calendar's window being exposed (mapped)
+// and to its first completed paint, the CPU time spent by each point, and peak memory, against a
+// bare Qt window of the same size. The two kinds of start alternate, each in a fresh home folder,
+// so load on the machine falls on both alike; the spread shows how far one run can be trusted. On a
+// busy machine the CPU times are the steadier figures. Run without arguments; it starts itself as
+// the child that is measured. Offscreen unless QT_QPA_PLATFORM names another platform (xcb under a
+// display, say). `bench_startup calendar 0` or `bench_startup bare 0` runs one child alone (for a
+// profiler); `bench_startup grab FILE` saves the calendar with a fixed door order and one snowflake
+// mark, so that two builds can be compared pixel for pixel.
+#include "app/StartUp.h"
 #include "app/UAdventMain.h"
-#include "common/ServerConnection.h"
-#include "common/USettings.h"
 #include "platform/Application.h"
-#include "platform/Resources.h"
+#include "platform/Random.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int runs = 15;
 
-// Ends the child as soon as its window (or any widget in it) has painted once, after that
-// paint cycle completes: no teardown is measured.
-class FirstPaintWatcher : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                std::printf("%ld\n", usage.ru_maxrss);
-                std::fflush(stdout);
-                _exit(0);
-            });
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-int runChild(int argc, char **argv, bool calendar) {
-    FirstPaintWatcher watcher;
-    if (calendar) {
-        platform::Application app(argc, argv);
-        platform::preloadPicture(QStringLiteral("advent_background"));
-        const server::ServerConnection connection;
-        const TAppSettings settings;
-        TfrmAdventMain window;
-        app.installEventFilter(&watcher);
-        window.show();
-        return QCoreApplication::exec();
-    }
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(1096, 685);
-    app.installEventFilter(&watcher);
-    window.show();
-    return QCoreApplication::exec();
+qint64 monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-struct Figures {
-    double medianMs;
-    double peakMb;
+double cpuMs(const rusage &usage) {
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+rusage resourceUsage() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+// Prints the time of the first expose and, once the first paint cycle completes, the time, CPU
+// and peak memory, then ends the child: no teardown is measured.
+class StartWatcher : public QObject {
+public:
+    explicit StartWatcher(qint64 launchNs) : launchNs_(launchNs) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const auto *window = qobject_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && !exposed_ && window && window->isExposed()) {
+            exposed_ = true;
+            std::printf("%.2f %.2f\n", sinceLaunchMs(), cpuMs(resourceUsage()));
+        }
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, [this] { reportAndExit(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    double sinceLaunchMs() const { return (monotonicNs() - launchNs_) / 1e6; }
+
+    void reportAndExit() const {
+        const double painted = sinceLaunchMs();
+        const rusage usage = resourceUsage();
+        std::printf("%.2f %.2f %ld\n", painted, cpuMs(usage), usage.ru_maxrss);
+        std::fflush(stdout);
+        _exit(0);
+    }
+
+    qint64 launchNs_;
+    bool exposed_ = false;
 };
 
-Figures measure(const QString &program, const QString &mode) {
-    std::vector<double> times;
-    double peakKb = 0;
-    for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        QElapsedTimer timer;
-        timer.start();
-        child.start(program, {mode});
-        child.waitForFinished(-1);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        peakKb = std::max(peakKb, child.readAllStandardOutput().trimmed().toDouble());
+int runChild(int argc, char **argv, bool calendar, qint64 launchNs) {
+    StartWatcher watcher(launchNs);
+    if (calendar) {
+        platform::Application app(argc, argv);
+        app.installEventFilter(&watcher);
+        return runCalendar();
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], peakKb / 1024.0};
+    QApplication app(argc, argv);
+    app.installEventFilter(&watcher);
+    QWidget window;
+    window.setFixedSize(1096, 685);
+    window.show();
+    return QApplication::exec();
+}
+
+int grabCalendar(int argc, char **argv, const QString &file) {
+    platform::Application app(argc, argv);
+    platform::setRandomSeed(2016);
+    TfrmAdventMain window;
+    window.show();
+    window.FlockeMalen(0);
+    QApplication::processEvents();
+    return window.grab().save(file) ? 0 : 1;
+}
+
+struct Series {
+    std::vector<double> exposeMs, exposeCpuMs, paintMs, cpuMs, peakKb;
+};
+
+void runOnce(const QString &program, const QString &mode, Series &series) {
+    const QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char *xdg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        env.remove(QString::fromLatin1(xdg));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(program, {mode, QString::number(monotonicNs())});
+    child.waitForFinished(-1);
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    const QList<QByteArray> first = lines.value(0).split(' ');
+    const QList<QByteArray> last = lines.value(1).split(' ');
+    if (lines.size() != 2 || first.size() != 2 || last.size() != 3) {
+        std::fprintf(stderr, "%s child failed: %s\n", qPrintable(mode),
+                     child.readAllStandardError().constData());
+        std::exit(1);
+    }
+    series.exposeMs.push_back(first[0].toDouble());
+    series.exposeCpuMs.push_back(first[1].toDouble());
+    series.paintMs.push_back(last[0].toDouble());
+    series.cpuMs.push_back(last[1].toDouble());
+    series.peakKb.push_back(last[2].toDouble());
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void printRow(const char *what, const std::vector<double> &values, double scale = 1) {
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    std::printf("    %-16s %8.1f   (%.1f .. %.1f)\n", what, median(values) * scale, *low * scale,
+                *high * scale);
+}
+
+void print(const char *title, const Series &series) {
+    std::printf("  %s: median (min .. max)\n", title);
+    printRow("expose ms", series.exposeMs);
+    printRow("first paint ms", series.paintMs);
+    printRow("CPU to expose ms", series.exposeCpuMs);
+    printRow("CPU to paint ms", series.cpuMs);
+    printRow("peak MB", series.peakKb, 1 / 1024.0);
+}
+
+std::vector<double> ratios(const std::vector<double> &a, const std::vector<double> &b) {
+    std::vector<double> result;
+    for (size_t i = 0; i < a.size(); ++i)
+        result.push_back(a[i] / b[i]);
+    return result;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc == 2 && (qstrcmp(argv[1], "calendar") == 0 || qstrcmp(argv[1], "bare") == 0))
-        return runChild(argc, argv, qstrcmp(argv[1], "calendar") == 0);
+    if (argc == 3 && (qstrcmp(argv[1], "calendar") == 0 || qstrcmp(argv[1], "bare") == 0)) {
+        const qint64 launch = QByteArray(argv[2]).toLongLong();
+        return runChild(argc, argv, qstrcmp(argv[1], "calendar") == 0,
+                        launch > 0 ? launch : monotonicNs());
+    }
 
+    if (argc == 3 && qstrcmp(argv[1], "grab") == 0)
+        return grabCalendar(argc, argv, QString::fromLocal8Bit(argv[2]));
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString self = QString::fromLocal8Bit(argv[0]);
-    const Figures bare = measure(self, "bare");
-    const Figures calendar = measure(self, "calendar");
-    std::printf("start to first paint, median of %d runs (offscreen)\n", runs);
-    std::printf("  bare Qt window 1096x685: %7.1f ms  peak %5.1f MB\n", bare.medianMs, bare.peakMb);
-    std::printf("  calendar:                %7.1f ms  peak %5.1f MB\n", calendar.medianMs,
-                calendar.peakMb);
-    std::printf("  ratio calendar / bare:   %7.2f\n", calendar.medianMs / bare.medianMs);
+    Series bare, calendar;
+    for (int i = 0; i < runs; ++i) {
+        runOnce(self, QStringLiteral("bare"), bare);
+        runOnce(self, QStringLiteral("calendar"), calendar);
+    }
+    std::printf("start-up, %d interleaved runs each (%s)\n", runs,
+                qgetenv("QT_QPA_PLATFORM").constData());
+    print("bare Qt window 1096x685", bare);
+    print("calendar", calendar);
+    std::printf("  calendar / bare, pair by pair: median (min .. max)\n");
+    printRow("expose", ratios(calendar.exposeMs, bare.exposeMs));
+    printRow("first paint", ratios(calendar.paintMs, bare.paintMs));
+    printRow("CPU to expose", ratios(calendar.exposeCpuMs, bare.exposeCpuMs));
+    printRow("CPU to paint", ratios(calendar.cpuMs, bare.cpuMs));
     return 0;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program after the application object exists: server connection and settings, the calendar
+// and the hidden notice window, then the message loop until the calendar closes.
+// An error on the way (a missing or undecodable picture or icon) shows the toolkit's error box
+// and gives status 1 instead of ending the program uncaught.
+int runCalendar(const QStringList &iconNames = {QStringLiteral("advent_icon48"),
+                                                QStringLiteral("advent_icon")});
