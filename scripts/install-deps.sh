@@ -10,7 +10,7 @@ declare -A group=(
   [build]="g++ cmake ninja-build make pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
     libjpeg-dev libgif-dev zlib1g-dev libsimpleini-dev libfontconfig-dev
-    fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji fonts-noto-core
+    fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji fonts-noto-core fonts-wqy-microhei
     dpkg-dev file"
   [run]="qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2"
   [test]="xvfb xauth imagemagick desktop-file-utils appstream file groff-base"
