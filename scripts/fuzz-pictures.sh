@@ -5,26 +5,8 @@
 # Usage: scripts/fuzz-pictures.sh [runs]   (default 100000). Not part of `make test`.
 set -euo pipefail
 runs=${1:-100000}
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-fuzz
-
-bash "$root/scripts/install-deps.sh"
-packages=(clang-14 libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DADVENT_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzz_pictures
+source "$(dirname "$0")/fuzz-common.sh"
+build_fuzz_target fuzz_pictures
 
 # Seeds: the embedded JPEG and GIF pictures as the build drew them. New finds go to the
 # corpus folder beside them.

@@ -15,15 +15,6 @@
 // edit menu; nowhere does a puzzle window offer Qt's "What's This?".
 namespace {
 
-std::unique_ptr<TTaskForm> openDoor(const TRaetselDef &def) {
-    platform::setRandomSeed(4711);
-    std::unique_ptr<TTaskForm> form(def.FormClass());
-    form->TaskName = def.Name;
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    return form;
-}
-
 bool isEdit(const QWidget *widget) {
     for (; widget; widget = widget->parentWidget())
         if (qobject_cast<const QLineEdit *>(widget) ||
@@ -71,19 +62,14 @@ QString describe(const TRaetselDef &def, const QWidget *target, const QStringLis
 class TestContextMenus : public QObject {
     Q_OBJECT
 private slots:
-    void rightClickOffersOnlyTheEditMenu_data() {
-        QTest::addColumn<int>("door");
-        for (int i = 0; i < 24; ++i)
-            if (RaetselDefs()[i].FormClass)
-                QTest::newRow(qPrintable(RaetselDefs()[i].Name)) << i;
-    }
+    void rightClickOffersOnlyTheEditMenu_data() { addDoorRows(); }
 
     // At the centre of the window and of every visible control in it.
     void rightClickOffersOnlyTheEditMenu() {
         QFETCH(int, door);
         const TRaetselDef &def = RaetselDefs()[door];
         MessageRecorder messages;
-        const std::unique_ptr<TTaskForm> form = openDoor(def);
+        const std::unique_ptr<TTaskForm> form = openDoorWindow(def);
         QList<QPoint> points{form->rect().center()};
         for (const QWidget *child : form->findChildren<QWidget *>())
             if (child->isVisible() && !child->isWindow())

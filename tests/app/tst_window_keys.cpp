@@ -17,15 +17,6 @@ namespace {
 const QStringList keyboardDoors = {QStringLiteral("Diamanten"), QStringLiteral("Lager"),
                                    QStringLiteral("Kugel"), QStringLiteral("1024")};
 
-std::unique_ptr<TTaskForm> openDoor(const TRaetselDef &def) {
-    platform::setRandomSeed(4711);
-    std::unique_ptr<TTaskForm> form(def.FormClass());
-    form->TaskName = def.Name;
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    return form;
-}
-
 QList<QWidget *> focusableControls(QWidget &window) {
     QList<QWidget *> controls;
     for (QWidget *child : window.findChildren<QWidget *>())
@@ -55,23 +46,18 @@ QString describe(const TRaetselDef &def, const QWidget *control, const char *key
 class TestWindowKeys : public QObject {
     Q_OBJECT
 private slots:
-    void keysChangeNothingUnbound_data() {
-        QTest::addColumn<int>("door");
-        for (int i = 0; i < 24; ++i)
-            if (RaetselDefs()[i].FormClass)
-                QTest::newRow(qPrintable(RaetselDefs()[i].Name)) << i;
-    }
+    void keysChangeNothingUnbound_data() { addDoorRows(); }
 
     void keysChangeNothingUnbound() {
         QFETCH(int, door);
         const TRaetselDef &def = RaetselDefs()[door];
         MessageRecorder messages;
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-            const std::unique_ptr<TTaskForm> probe = openDoor(def);
+            const std::unique_ptr<TTaskForm> probe = openDoorWindow(def);
             const int controls = focusableControls(*probe).size();
             for (int i = 0; i < controls; ++i) {
                 // A fresh window for every control, so one key's effect cannot hide another's.
-                const std::unique_ptr<TTaskForm> form = openDoor(def);
+                const std::unique_ptr<TTaskForm> form = openDoorWindow(def);
                 QWidget *control = focusableControls(*form).at(i);
                 if (keyIsTheControlsOwn(control, key))
                     continue;
@@ -90,9 +76,9 @@ private slots:
 
     void keyboardWindowsButtonsTakeNoFocus() {
         for (const TRaetselDef &def : RaetselDefs()) {
-            if (!def.FormClass || !keyboardDoors.contains(def.Name))
+            if (!keyboardDoors.contains(def.Name))
                 continue;
-            const std::unique_ptr<TTaskForm> form = openDoor(def);
+            const std::unique_ptr<TTaskForm> form = openDoorWindow(def);
             for (const QAbstractButton *button : form->findChildren<QAbstractButton *>())
                 QVERIFY2(button->focusPolicy() == Qt::NoFocus,
                          qPrintable(def.Name + ": " + button->text()));
@@ -101,9 +87,7 @@ private slots:
 
     void onlyCheckButtonsAreDefaults() {
         for (const TRaetselDef &def : RaetselDefs()) {
-            if (!def.FormClass)
-                continue;
-            const std::unique_ptr<TTaskForm> form = openDoor(def);
+            const std::unique_ptr<TTaskForm> form = openDoorWindow(def);
             for (const QPushButton *button : form->findChildren<QPushButton *>())
                 QVERIFY2(!button->autoDefault() || button->isDefault(),
                          qPrintable(def.Name + ": " + button->text()));

@@ -1,7 +1,9 @@
 #include "tests/support/TestSupport.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Random.h"
 
+#include <QApplication>
 #include <QTimer>
 
 MessageRecorder::MessageRecorder() {
@@ -34,4 +36,19 @@ Qt::Key arrowKey(QChar move) {
     default:
         return Qt::Key_unknown;
     }
+}
+
+std::unique_ptr<TTaskForm> openDoorWindow(const TRaetselDef &def) {
+    platform::setRandomSeed(4711);
+    std::unique_ptr<TTaskForm> form(def.FormClass());
+    form->TaskName = def.Name;
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    return form;
+}
+
+void addDoorRows() {
+    QTest::addColumn<int>("door");
+    for (int i = 0; i < 24; ++i)
+        QTest::newRow(qPrintable(RaetselDefs()[i].Name)) << i;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/UAdventMain.h"
 #include "platform/Application.h"
 
 #include <QStringList>
 #include <QTest>
+#include <memory>
 
 // Every test program runs on a real platform::Application (palette, fonts, key filter, error
 // box) on the offscreen platform.
@@ -33,3 +35,10 @@ void typeText(QWidget *widget, const QString &text);
 
 // The arrow key of a move letter in a stored solution (L, R, U, D); Qt::Key_unknown otherwise.
 Qt::Key arrowKey(QChar move);
+
+// Opens a door's window as the calendar does, shown and active, with the generator at a fixed
+// seed so that its deal is always the same.
+std::unique_ptr<TTaskForm> openDoorWindow(const TRaetselDef &def);
+
+// One data row per door of the door table, named after the door, its index in column "door".
+void addDoorRows();
