@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/Dialogs.h"
+
 #include <QDialog>
 #include <QString>
+#include <exception>
 
 // The base window of every puzzle. The calendar writes TaskName and TaskSubtitle before showing
 // the window modally; the puzzle writes ResultMessage and ends with a modal result.
@@ -40,6 +43,18 @@ public:
     int exec() override;
 
 protected:
+    // Wraps a handler the player starts (a new deal, a reset): an error it raises, such as a
+    // damaged task, shows the error box there instead of unwinding through the toolkit.
+    template <class Form> auto guarded(void (Form::*handler)()) {
+        return [form = static_cast<Form *>(this), handler] {
+            try {
+                (form->*handler)();
+            } catch (const std::exception &error) {
+                platform::showError(error);
+            }
+        };
+    }
+
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

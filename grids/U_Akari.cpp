@@ -76,7 +76,7 @@ TfrmAkari::TfrmAkari() {
     Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                     int y) { Paintbox1MouseDown(button, shift, x, y); };
 
-    connect(Button1, &QPushButton::clicked, this, &TfrmAkari::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, guarded(&TfrmAkari::Button1Click));
     FormCreate();
 }
 

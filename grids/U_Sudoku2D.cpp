@@ -63,7 +63,7 @@ Tfrmsudoku2::Tfrmsudoku2() {
     addAction(Enter1);
     M1->installEventFilter(this);
 
-    connect(u2D2, &QPushButton::clicked, this, &Tfrmsudoku2::u2D2Click);
+    connect(u2D2, &QPushButton::clicked, this, guarded(&Tfrmsudoku2::u2D2Click));
     connect(u2CB2, &QCheckBox::clicked, this, &Tfrmsudoku2::u2pb1Paint);
     connect(D4, &QPushButton::clicked, this, &Tfrmsudoku2::D4Click);
     connect(Enter1, &QAction::triggered, this, &Tfrmsudoku2::Enter1Click);

@@ -66,7 +66,7 @@ TfrmZgitter::TfrmZgitter() {
     Timer1->setInterval(grids::ElapsedClock::TickMs);
     Timer1->setTimerType(Qt::PreciseTimer); // the clock's seconds do not drift
 
-    connect(Button1, &QPushButton::clicked, this, &TfrmZgitter::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, guarded(&TfrmZgitter::Button1Click));
     connect(Timer1, &QTimer::timeout, this, &TfrmZgitter::Timer1Timer);
     Paintbox1->OnPaint = [this] { Paintbox1Paint(); };
     Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,

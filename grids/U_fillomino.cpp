@@ -77,7 +77,7 @@ Tfrmfillo::Tfrmfillo() {
     Timer1->setInterval(grids::ElapsedClock::TickMs);
     Timer1->setTimerType(Qt::PreciseTimer); // the clock's seconds do not drift
     connect(Timer1, &QTimer::timeout, this, &Tfrmfillo::Timer1Timer);
-    connect(Button1, &QPushButton::clicked, this, &Tfrmfillo::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, guarded(&Tfrmfillo::Button1Click));
     FormCreate();
 }
 

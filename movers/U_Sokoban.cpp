@@ -47,7 +47,7 @@ void TfrmSokoban::buildPanels() {
 
     btnZurueck = parts::addButton(Panel2, {28, 24, 137, 25}, QStringLiteral("Zurücksetzen"),
                                   parts::ButtonFocus::Never);
-    connect(btnZurueck, &QPushButton::clicked, this, &TfrmSokoban::Zuruecksetzen);
+    connect(btnZurueck, &QPushButton::clicked, this, guarded(&TfrmSokoban::Zuruecksetzen));
 
     Memo1 =
         parts::addMemo(Panel2, {8, 80, 177, 265}, TaskText, {.background = parts::SidePanelGrey});

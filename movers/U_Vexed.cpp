@@ -71,7 +71,7 @@ void TfrmVexed::buildPanel() {
     Panel1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
 
     btnZurueck = parts::addButton(Panel1, {28, 32, 137, 25}, QStringLiteral("Zurücksetzen"));
-    connect(btnZurueck, &QPushButton::clicked, this, &TfrmVexed::D2Click);
+    connect(btnZurueck, &QPushButton::clicked, this, guarded(&TfrmVexed::D2Click));
 
     Memo1 =
         parts::addMemo(Panel1, {8, 78, 177, 377}, TaskText,

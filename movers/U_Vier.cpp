@@ -50,7 +50,7 @@ void TfrmVier::buildPanels() {
 
     btnZurueck = parts::addButton(Panel3, {36, 24, 129, 25}, QStringLiteral("Zurücksetzen"),
                                   parts::ButtonFocus::Never);
-    connect(btnZurueck, &QPushButton::clicked, this, &TfrmVier::zurueckclick);
+    connect(btnZurueck, &QPushButton::clicked, this, guarded(&TfrmVier::zurueckclick));
 
     Label1 = new QLabel(QStringLiteral("Züge 0"), Panel3);
     Label1->setGeometry(64, 64, 130, 17);
