@@ -1,5 +1,6 @@
 #include "games/MahjongGame.h"
 
+#include "platform/Conversions.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 constexpr int SwapCount = 1000;
 constexpr int CentredWidth = 600;
-
-int floorDiv(int value, int divisor) {
-    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
-}
 
 // Codes 1..34 four times each, then the eight seasons and flowers once: positions 1..144.
 std::array<int, MahjongGame::TileTotal + 1> filledBag() {
@@ -47,7 +44,8 @@ QPoint MahjongGeometry::faceCorner(const TilePlace &place) const {
 
 QPoint MahjongGeometry::placeAt(int x, int y, int layer) const {
     const int shift = LayerShift * (layer - 1);
-    return {floorDiv(x - offX - shift, TileSize), floorDiv(y + shift, TileSize)};
+    return {platform::floorDiv(x - offX - shift, TileSize),
+            platform::floorDiv(y + shift, TileSize)};
 }
 
 MahjongTiles MahjongTiles::load() {

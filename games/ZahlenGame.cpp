@@ -1,5 +1,6 @@
 #include "games/ZahlenGame.h"
 
+#include "platform/Conversions.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 
@@ -24,10 +25,6 @@ const QString TaskNumbers =
                    "97\n9\n106\n0\n37\n6\n31\n1");
 
 constexpr int ResultLeft = 320;
-
-int floorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
 
 int digitCount(int value) {
     return value > 99 ? 3 : value > 9 ? 2 : 1;
@@ -55,8 +52,8 @@ QRect discRect(int row, int d) {
 }
 
 std::optional<CandidatePlace> placeAt(int x, int y) {
-    const int row = floorDiv(y + 20, RowPitch);
-    const int digit = floorDiv(x - DiscLeft, DiscSize);
+    const int row = platform::floorDiv(y + 20, RowPitch);
+    const int digit = platform::floorDiv(x - DiscLeft, DiscSize);
     if (row < 1 || row > 10 || digit < 0 || digit > 9)
         return std::nullopt;
     return CandidatePlace{row, digit};

@@ -2,6 +2,7 @@
 
 #include "common/UTaskForm.h"
 #include "platform/Canvas.h"
+#include "platform/Conversions.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 
@@ -135,21 +136,11 @@ QPoint BoardGeometry::centredText(int x, int y, int textWidth, int textHeight) c
                   cellTop(y) + CellSize / 2 - textHeight / 2);
 }
 
-namespace {
-
-// Division rounding toward minus infinity, so points left of or above the board map to
-// column or row 0 and below rather than to 1.
-int floorDiv(int value, int divisor) {
-    const int quotient = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
-}
-
-} // namespace
-
 QPoint BoardGeometry::cellAt(int x, int y) const {
     if (CellSize <= 0)
         return QPoint(0, 0);
-    return QPoint(floorDiv(x - x0, CellSize) + 1, floorDiv(y - y0, CellSize) + 1);
+    return QPoint(platform::floorDiv(x - x0, CellSize) + 1,
+                  platform::floorDiv(y - y0, CellSize) + 1);
 }
 
 bool BoardGeometry::contains(const QPoint &cell) const {

@@ -1,5 +1,6 @@
 #include "movers/VexedGame.h"
 
+#include "platform/Conversions.h"
 #include "platform/Resources.h"
 
 #include <cstring>
@@ -43,10 +44,8 @@ QPoint VexedGeometry::cellCentre(int col, int row) const {
 }
 
 QPoint VexedGeometry::cellAt(int x, int y) const {
-    const auto floorDiv = [](int value) {
-        return value >= 0 ? value / CellSize : -((-value + CellSize - 1) / CellSize);
-    };
-    return {floorDiv(x - originX) + 1, floorDiv(y - originY) + 1};
+    return {platform::floorDiv(x - originX, CellSize) + 1,
+            platform::floorDiv(y - originY, CellSize) + 1};
 }
 
 bool VexedGeometry::inStore(const QPoint &cell) {

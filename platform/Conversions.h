@@ -16,4 +16,10 @@ QByteArray toAnsi(const QString &text);
 // Upper-cases the ASCII letters a..z only.
 QString upperCaseAscii(const QString &text);
 
+// Division rounding toward minus infinity (divisor > 0), so a point left of or above a board
+// maps to a cell before the first rather than to the first.
+constexpr int floorDiv(int value, int divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
 } // namespace platform
