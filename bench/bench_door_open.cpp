@@ -1,7 +1,7 @@
 // Door opening: time from a door's click to the end of its puzzle window's first paint, for
 // every door, with the calendar shown as at start-up. Prints the first opening of each door and
 // the median of the later ones, in wall time and in CPU time of the user-interface thread (the
-// steadier figure on a busy machine).
+// steadier figure on a busy machine). Door names given as arguments time only those doors.
 #include "app/UAdventMain.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -64,9 +64,12 @@ int main(int argc, char **argv) {
 
     std::printf("click to first paint of the puzzle window, ms (wall / UI-thread CPU)\n");
     std::printf("  %-12s %15s %15s\n", "door", "first", "median later");
+    const QStringList chosen = QApplication::arguments().mid(1);
     for (int day = 0; day < 24; ++day) {
         const auto door = std::find_if(calendar.Raetsel.begin(), calendar.Raetsel.end(),
                                        [day](const TRaetsel &r) { return r.Index == day; });
+        if (!chosen.isEmpty() && !chosen.contains(door->Name))
+            continue;
         std::vector<double> wall, cpu;
         for (int i = 0; i < openings; ++i) {
             closer.paintedMs = 0;

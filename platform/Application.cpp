@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <exception>
+#include <malloc.h>
 
 namespace platform {
 namespace {
@@ -61,6 +62,14 @@ void loadGermanTexts(QApplication &app) {
         QApplication::installTranslator(translator);
 }
 
+// A door's pictures and window buffers are allocated afresh at every opening. Freed memory stays
+// with the program for the next opening instead of going back to the system: faulting in fresh
+// pages cost more than all the rest of opening a door.
+void keepFreedMemoryForReuse() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 } // namespace
 
 void installFontSubstitutions() {
@@ -77,6 +86,7 @@ void installFontSubstitutions() {
 }
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    keepFreedMemoryForReuse();
     installFontSubstitutions();
     setStyle(new ClassicStyle);
     setFont(defaultFont());
