@@ -5,14 +5,21 @@
 #include "common/AppTitle.h"
 #include "common/ServerConnection.h"
 #include "common/USettings.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/Dialogs.h"
+#include "platform/Memory.h"
 #include "platform/Resources.h"
+#include "riddles/U_Ostern.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <exception>
 
 namespace {
+
+// What the largest window needs on its first opening.
+constexpr std::size_t doorMemoryReserve = 12 << 20;
 
 QIcon programIcon(const QStringList &iconNames) {
     QIcon icon;
@@ -35,12 +42,19 @@ int showCalendar(const QStringList &iconNames) {
 
     TfrmAdventMain frmAdventMain;
     QApplication::setWindowIcon(programIcon(iconNames));
+    platform::afterFirstPaint(frmAdventMain, prepareDoors);
     frmAdventMain.show();
     TfrmMeldung frmMeldung;
     return QApplication::exec();
 }
 
 } // namespace
+
+void prepareDoors() {
+    TfrmOstern::preloadPicture();
+    QImageReader::supportedImageFormats();
+    platform::reserveMemory(doorMemoryReserve);
+}
 
 int runCalendar(const QStringList &iconNames) {
     try {

@@ -9,3 +9,7 @@
 // and gives status 1 instead of ending the program uncaught.
 int runCalendar(const QStringList &iconNames = {QStringLiteral("advent_icon48"),
                                                 QStringLiteral("advent_icon")});
+
+// Work a door would otherwise do on its click, done by the calendar once it shows: the page of
+// "Kalender" decodes on a worker thread, and the memory of a first opening is faulted in ahead.
+void prepareDoors();

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
+#include "platform/Memory.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -11,7 +12,6 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <exception>
-#include <malloc.h>
 
 namespace platform {
 namespace {
@@ -60,14 +60,6 @@ void loadGermanTexts(QApplication &app) {
     if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-}
-
-// A door's pictures and window buffers are allocated afresh at every opening. Freed memory stays
-// with the program for the next opening instead of going back to the system: faulting in fresh
-// pages cost more than all the rest of opening a door.
-void keepFreedMemoryForReuse() {
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
 } // namespace

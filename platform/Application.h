@@ -5,7 +5,8 @@
 #include <QApplication>
 
 // The application object: the classic light palette, the font substitutions, Qt's German
-// texts, the key-state filter, and the toolkit's error box for exceptions that leave a handler.
+// texts, the key-state filter, freed memory kept for reuse, and the toolkit's error box for
+// exceptions that leave a handler.
 namespace platform {
 
 // ProgramFonts comes first so that the fonts are narrowed before Qt looks at any.

@@ -5,6 +5,16 @@
 #include "platform/Resources.h"
 #include "riddles/RiddleParts.h"
 
+namespace {
+
+const QString pageName = QStringLiteral("ostern_kalender");
+
+} // namespace
+
+void TfrmOstern::preloadPicture() {
+    platform::preloadPicture(pageName);
+}
+
 TfrmOstern::TfrmOstern() {
     setObjectName(QStringLiteral("frmOstern"));
     setClientSize(834, 324);
@@ -26,8 +36,7 @@ TfrmOstern::TfrmOstern() {
                             QStringLiteral("In welchem Jahr kann der Kalender wirklich wieder "),
                             QStringLiteral("vollständig verwendet werden?")},
                            {.readOnly = false});
-    Image1 = parts::addPicture(this, {16, 16, 417, 281},
-                               platform::loadPicture(QStringLiteral("ostern_kalender")));
+    Image1 = parts::addPicture(this, {16, 16, 417, 281}, platform::loadPicture(pageName));
     setTabOrder(edInput, Memo1);
     setTabOrder(Memo1, btnCheck);
     connect(edInput, &QLineEdit::textChanged, this, &TfrmOstern::edInputChange);

@@ -13,6 +13,9 @@ class TfrmOstern : public TTaskForm {
 public:
     TfrmOstern();
 
+    // Starts decoding the calendar page on a worker thread; the next window takes it from there.
+    static void preloadPicture();
+
     QPushButton *btnCheck;
     QLineEdit *edInput;
     QLabel *Label1;

@@ -1,11 +1,47 @@
+#include "platform/AfterFirstPaint.h"
 #include "platform/Clock.h"
 #include "platform/Conversions.h"
 #include "platform/KeyState.h"
+#include "platform/Memory.h"
 #include "platform/Random.h"
 #include "tests/support/TestSupport.h"
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// A door-sized block: allocated, written throughout, freed.
+constexpr std::size_t blockSize = 6 << 20;
+
+long pageFaultsOfWritingABlock() {
+    const long before = pageFaults();
+    void *block = std::malloc(blockSize);
+    explicit_bzero(block, blockSize);
+    std::free(block);
+    return pageFaults() - before;
+}
+
+// Counts its own paint events; covers its window as the calendar's picture does.
+class PaintCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+} // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -81,6 +117,54 @@ private slots:
                  QDateTime(QDate(2016, 12, 1), QTime(10, 22, 0)));
         platform::clock::useSystemClock();
         QVERIFY(!platform::clock::isFixed());
+    }
+
+    void freedMemoryIsWrittenAgainWithoutNewPages() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizer's allocator keeps memory its own way");
+#endif
+        pageFaultsOfWritingABlock();
+        QCOMPARE_LT(pageFaultsOfWritingABlock(), 64);
+    }
+
+    void reservedMemoryServesTheNextBlockWithoutNewPages() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizer's allocator keeps memory its own way");
+#endif
+        // Bigger than anything freed before: without the reserve it would need fresh pages.
+        const std::shared_future<void> reserved = platform::reserveMemory(3 * blockSize);
+        QVERIFY(reserved.valid());
+        reserved.wait();
+        void *block = std::malloc(2 * blockSize);
+        const long before = pageFaults();
+        explicit_bzero(block, 2 * blockSize);
+        const long faults = pageFaults() - before;
+        std::free(block);
+        QCOMPARE_LT(faults, 64);
+    }
+
+    void workRunsOnceAfterTheWindowsFirstPaint() {
+        QWidget window;
+        window.resize(120, 80);
+        auto *picture = new PaintCounter(&window);
+        picture->setAttribute(Qt::WA_OpaquePaintEvent);
+        picture->setGeometry(0, 0, 120, 80);
+        int runs = 0;
+        int paintsBeforeWork = -1;
+        platform::afterFirstPaint(window, [&] {
+            ++runs;
+            paintsBeforeWork = picture->paints;
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+
+        window.show();
+        QTRY_COMPARE(runs, 1);
+        QCOMPARE(paintsBeforeWork, 1);
+        picture->update();
+        QTRY_COMPARE(picture->paints, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
     }
 
     void keyStateFollowsTheKeyboard() {
