@@ -5,7 +5,9 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QRect>
+#include <cstdio>
 #include <gif_lib.h>
+#include <sys/resource.h>
 
 // The decoders read only what they can check: sizes are capped before any memory is taken,
 // truncated and corrupt data raise PictureError, and what decodes is exactly the picture.
@@ -134,6 +136,35 @@ QImage decode(const QByteArray &data, bool gif) {
     return gif ? platform::decodeGif(data) : platform::decodeJpeg(data);
 }
 
+// Lets the process map only a little more than it has now, so that a big allocation fails.
+class AddressSpaceLimit {
+public:
+    AddressSpaceLimit() {
+        getrlimit(RLIMIT_AS, &saved_);
+        rlimit tight = saved_;
+        tight.rlim_cur = mappedBytes() + headroom;
+        setrlimit(RLIMIT_AS, &tight);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+    AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+    AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+
+private:
+    static constexpr rlim_t headroom = 96 << 20;
+
+    static rlim_t mappedBytes() {
+        unsigned long pages = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%lu", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        return rlim_t{pages} * 4096;
+    }
+
+    rlimit saved_{};
+};
+
 // Lengths from every region of the data: the headers byte by byte, then evenly spread, then
 // the last bytes.
 QList<qsizetype> samplePrefixLengths(qsizetype size) {
@@ -224,6 +255,33 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(bool, gif);
         QFETCH(QString, message);
+        try {
+            decode(data, gif);
+            QFAIL("no error raised");
+        } catch (const platform::PictureError &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), message);
+        }
+    }
+
+    // The largest picture allowed (64 megapixels, 256 MB of pixels) where memory runs out.
+    void aFailedAllocationRaisesAClearError_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("gif");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("jpeg") << withJpegSize(encodeJpeg(QSize(16, 8)), 8192, 8192) << false
+                              << "JPEG-Bild: zu wenig Speicher für 8192 × 8192 Bildpunkte";
+        QTest::newRow("gif screen")
+            << withGifScreen(encodeGif(QSize(8, 4), QSize(8, 4)), 8192, 8192) << true
+            << "GIF-Bild: zu wenig Speicher für 8192 × 8192 Bildpunkte";
+    }
+    void aFailedAllocationRaisesAClearError() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizer needs more address space than the limit leaves");
+#endif
+        QFETCH(QByteArray, data);
+        QFETCH(bool, gif);
+        QFETCH(QString, message);
+        const AddressSpaceLimit limit;
         try {
             decode(data, gif);
             QFAIL("no error raised");
