@@ -11,5 +11,6 @@ int runCalendar(const QStringList &iconNames = {QStringLiteral("advent_icon48"),
                                                 QStringLiteral("advent_icon")});
 
 // Work a door would otherwise do on its click, done by the calendar once it shows: the page of
-// "Kalender" decodes on a worker thread, and the memory of a first opening is faulted in ahead.
+// "Kalender" decodes on a worker thread, Qt loads its image plugins (it asks them all about the
+// first picture it reads), and the memory of a first opening is faulted in on a worker.
 void prepareDoors();

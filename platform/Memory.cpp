@@ -17,10 +17,9 @@ std::shared_future<void> reserveMemory(std::size_t bytes) {
     void *block = std::malloc(bytes);
     if (!block)
         return {};
-    // Written on a worker so that the calling thread goes on at once; freed there, the block
-    // still returns to the calling thread's heap. Written, not only mapped: on a virtual machine
-    // a page costs its first write. The explicit form keeps the compiler from dropping writes
-    // nobody reads. Held statically, the worker is waited for at exit.
+    // Written, not only mapped: on a virtual machine a page costs its first write. (A memset
+    // before free may be dropped by the compiler.) The worker frees the block into the calling
+    // thread's heap; exit waits for it.
     static std::shared_future<void> writing;
     writing = std::async(std::launch::async, [block, bytes] {
                   explicit_bzero(block, bytes);
