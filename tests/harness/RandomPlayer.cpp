@@ -2,13 +2,14 @@
 
 #include "common/UTaskForm.h"
 #include "platform/Clock.h"
+#include "tests/harness/TimerWatch.h"
 
 #include <QApplication>
 
 namespace harness {
 
-RandomPlayer::RandomPlayer(TTaskForm &form, PlaySession &session)
-    : form_(form), session_(session), input_(form, session.rng) {
+RandomPlayer::RandomPlayer(TTaskForm &form, PlaySession &session, const TimerWatch &timers)
+    : form_(form), session_(session), timers_(timers), input_(form, session.rng) {
     for (QTimer *driver : {&first_, &second_}) {
         driver->setInterval(0);
         connect(driver, &QTimer::timeout, this, &RandomPlayer::step);
@@ -36,9 +37,7 @@ void RandomPlayer::step() {
         session_.log(QStringLiteral("close the window"));
         form_.close();
     } else if (roll < 8) {
-        const int ms = randomInt(5, 60);
-        session_.log(QStringLiteral("pause %1 ms").arg(ms));
-        pause(ms);
+        pause(randomInt(5, 60));
     } else {
         session_.log(input_.act());
     }
@@ -47,7 +46,21 @@ void RandomPlayer::step() {
 void RandomPlayer::pause(int ms) {
     first_.stop();
     second_.stop();
+    // Without a timer of the window due, the window does nothing in a pause that the next turn
+    // of the event loop would not do as well: waiting would only cost time.
+    if (!windowTimerDueWithin(ms)) {
+        session_.log(QStringLiteral("pause %1 ms: no timer due, go on").arg(ms));
+        resume();
+        return;
+    }
+    session_.log(QStringLiteral("pause %1 ms").arg(ms));
     QTimer::singleShot(ms, this, &RandomPlayer::resume);
+}
+
+// Asked while the drivers are stopped: their own timers are always due.
+bool RandomPlayer::windowTimerDueWithin(int ms) const {
+    const std::optional<int> due = timers_.msUntilNextTimer();
+    return due && *due <= ms;
 }
 
 void RandomPlayer::resume() {

@@ -2,14 +2,14 @@
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 #include "platform/Random.h"
-#include "tests/harness/BirthWatch.h"
+#include "tests/harness/QtOwnTimers.h"
 #include "tests/harness/RandomPlayer.h"
+#include "tests/harness/TimerWatch.h"
 #include "tests/harness/WarningTrap.h"
 #include "tests/harness/Watchdog.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
-#include <QPixmapCache>
 #include <memory>
 #include <optional>
 
@@ -46,10 +46,9 @@ private slots:
         seed_ = quint32(settingFromEnvironment("ADVENT_RANDOM_SEED", defaultSeed));
         // After Qt Test has installed its own handler, which the trap passes messages on to.
         warnings_.emplace();
-        // Qt's process-wide pixmap cache, which keeps its own flush timer, is created before
-        // any window, so that it is not taken for something the first window left running.
-        QPixmap unused;
-        QPixmapCache::find(QStringLiteral("random play"), &unused);
+        // Before any window, so that Qt's own timers are known and not taken for something a
+        // window left running.
+        qtOwnTimers_.emplace();
         // A single event must never take this long, not even under the sanitizers.
         watchdog_.emplace(std::chrono::seconds(60));
     }
@@ -114,22 +113,23 @@ private slots:
 private:
     // Opens the window as the calendar does, plays it until it ends, frees it, and returns the
     // timers that are still running afterwards.
-    static QStringList playOneOpening(const TRaetselDef &def, harness::PlaySession &session) {
-        const harness::BirthWatch births;
+    QStringList playOneOpening(const TRaetselDef &def, harness::PlaySession &session) {
+        const harness::TimerWatch timers(*qtOwnTimers_);
         {
             const std::unique_ptr<TTaskForm> form(def.FormClass());
             form->TaskName = def.Name;
-            harness::RandomPlayer player(*form, session);
+            harness::RandomPlayer player(*form, session, timers);
             player.startInModalLoop();
             form->exec();
             form->FormDestroy();
         }
         settle();
-        return births.runningTimers();
+        return timers.runningTimers();
     }
 
     std::optional<harness::WarningTrap> warnings_;
     std::optional<harness::Watchdog> watchdog_;
+    std::optional<harness::QtOwnTimers> qtOwnTimers_;
     int events_ = defaultEvents;
     quint32 seed_ = defaultSeed;
 };
