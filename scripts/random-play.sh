@@ -15,7 +15,9 @@ bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DADVENT_SANITIZE=ON >/dev/null
 cmake --build "$root/build-asan" --target tst_random_play
-# The tests' options in CMakeLists.txt, plus the stack check too slow for CI.
+# The tests' options in CMakeLists.txt, plus the stack check too slow for CI; a door's long play
+# outlasts Qt Test's five minutes per test function.
+QTEST_FUNCTION_TIMEOUT=86400000 \
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 QT_QPA_PLATFORM=offscreen ADVENT_RANDOM_EVENTS=$events ADVENT_RANDOM_SEED=$seed \

@@ -30,6 +30,24 @@ int settingFromEnvironment(const char *name, int fallback) {
     return ok && value > 0 ? value : fallback;
 }
 
+// Which doors this run plays: ADVENT_RANDOM_SHARD "k/n" plays every n-th door from the k-th
+// (counted from 0), so that runs side by side share the doors; without it, every door.
+struct Shard {
+    int index = 0;
+    int count = 1;
+};
+
+Shard shardFromEnvironment() {
+    const QStringList parts = qEnvironmentVariable("ADVENT_RANDOM_SHARD").split(u'/');
+    bool indexOk = false;
+    bool countOk = false;
+    const Shard shard{parts.value(0).toInt(&indexOk), parts.value(1).toInt(&countOk)};
+    if (parts.size() != 2 || !indexOk || !countOk || shard.count < 1 || shard.index < 0 ||
+        shard.index >= shard.count)
+        return {};
+    return shard;
+}
+
 // Deletes what the window left for later and runs what it queued.
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -61,7 +79,8 @@ private slots:
 
     void randomPlay_data() {
         QTest::addColumn<int>("door");
-        for (int i = 0; i < int(RaetselDefs().size()); ++i)
+        const Shard shard = shardFromEnvironment();
+        for (int i = shard.index; i < int(RaetselDefs().size()); i += shard.count)
             QTest::newRow(qPrintable(RaetselDefs()[i].Name)) << i;
     }
 
