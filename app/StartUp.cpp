@@ -29,10 +29,7 @@ QIcon programIcon(const QStringList &iconNames) {
 }
 
 int showCalendar(const QStringList &iconNames) {
-    // The pictures decode on worker threads while the settings and the window are built.
-    platform::preloadPicture(QStringLiteral("advent_background"));
-    for (const QString &name : iconNames)
-        platform::preloadPicture(name);
+    preloadCalendarPictures(iconNames);
     // Before any window: the connection seeds the generator (every start deals its own door
     // order) and creates the HTTP client; the settings configure it. Both end in reverse order
     // after the loop, the settings writing their file only when a value changed.
@@ -49,6 +46,12 @@ int showCalendar(const QStringList &iconNames) {
 }
 
 } // namespace
+
+void preloadCalendarPictures(const QStringList &iconNames) {
+    platform::preloadPicture(QStringLiteral("advent_background"));
+    for (const QString &name : iconNames)
+        platform::preloadPicture(name);
+}
 
 void prepareDoors() {
     TfrmOstern::preloadPicture();

@@ -5,6 +5,7 @@
 int main(int argc, char **argv) {
     if (const std::optional<int> status = commandline::answerInformationRequest(argc, argv))
         return *status;
+    preloadCalendarPictures();
     platform::Application app(argc, argv);
     if (const std::optional<int> status =
             commandline::rejectUnknownArguments(QApplication::arguments()))

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
 #include <future>
 #include <map>
 #include <mutex>
@@ -117,10 +118,13 @@ QImage loadPicture(const QString &name) {
 }
 
 void preloadPicture(const QString &name) {
-    if (!QCoreApplication::instance())
-        return; // a worker thread would become Qt's main thread: the load decodes in place
+    // Qt takes the first thread that asks for it for its main thread: the caller's, not the
+    // worker's, even before the application object exists.
+    QThread::currentThread();
     const std::lock_guard lock(preloadsGuard);
-    preloads[name.toLower()] = std::async(std::launch::async, decodePicture, name);
+    const QString key = name.toLower();
+    if (!preloads.contains(key))
+        preloads.emplace(key, std::async(std::launch::async, decodePicture, name));
 }
 
 QImage loadBitmap(int id) {

@@ -39,9 +39,9 @@ QStringList loadResourceLines(const QString &name); // text split at line breaks
 QImage loadPicture(const QString &name);
 
 // Starts decoding a picture on a worker thread; the next loadPicture() of that name takes the
-// result (or its error). Lets the first window's picture decode while the window is built.
-// Does nothing before the application object exists: Qt takes the first thread that uses it for
-// the main thread.
+// result (or its error). Lets the first window's picture decode while the window is built, or
+// even while Qt starts: callable before the application object, from the thread that will be
+// Qt's main thread. A decode of that name already started goes on alone.
 void preloadPicture(const QString &name);
 QImage loadBitmap(int id);
 
