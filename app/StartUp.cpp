@@ -28,8 +28,21 @@ QIcon programIcon(const QStringList &iconNames) {
     return icon;
 }
 
+// Once the calendar has painted: the window icon (a broken one ends the program as at
+// start-up), then the doors' preparation.
+void finishStartUp(const QStringList &iconNames) {
+    try {
+        QApplication::setWindowIcon(programIcon(iconNames));
+    } catch (const std::exception &error) {
+        platform::showError(error);
+        QApplication::exit(1);
+        return;
+    }
+    prepareDoors();
+}
+
 int showCalendar(const QStringList &iconNames) {
-    preloadCalendarPictures(iconNames);
+    preloadCalendarBackground();
     // Before any window: the connection seeds the generator (every start deals its own door
     // order) and creates the HTTP client; the settings configure it. Both end in reverse order
     // after the loop, the settings writing their file only when a value changed.
@@ -38,19 +51,19 @@ int showCalendar(const QStringList &iconNames) {
     QApplication::setApplicationName(applicationTitle());
 
     TfrmAdventMain frmAdventMain;
-    QApplication::setWindowIcon(programIcon(iconNames));
-    platform::afterFirstPaint(frmAdventMain, prepareDoors);
+    platform::afterFirstPaint(frmAdventMain, [&iconNames] { finishStartUp(iconNames); });
     frmAdventMain.show();
+    // The icons decode while the calendar paints: a window manager shows them a moment later.
+    for (const QString &name : iconNames)
+        platform::preloadPicture(name);
     TfrmMeldung frmMeldung;
     return QApplication::exec();
 }
 
 } // namespace
 
-void preloadCalendarPictures(const QStringList &iconNames) {
+void preloadCalendarBackground() {
     platform::preloadPicture(QStringLiteral("advent_background"));
-    for (const QString &name : iconNames)
-        platform::preloadPicture(name);
 }
 
 void prepareDoors() {

@@ -5,7 +5,7 @@
 int main(int argc, char **argv) {
     if (const std::optional<int> status = commandline::answerInformationRequest(argc, argv))
         return *status;
-    preloadCalendarPictures();
+    preloadCalendarBackground();
     platform::Application app(argc, argv);
     if (const std::optional<int> status =
             commandline::rejectUnknownArguments(QApplication::arguments()))

@@ -81,7 +81,7 @@ private:
 int runChild(int argc, char **argv, bool calendar, qint64 launchNs) {
     StartWatcher watcher(launchNs);
     if (calendar) {
-        preloadCalendarPictures(); // as main() does
+        preloadCalendarBackground(); // as main() does
         platform::Application app(argc, argv);
         app.installEventFilter(&watcher);
         return runCalendar();

@@ -2,6 +2,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 class StartUpTest : public QObject {
@@ -25,12 +26,20 @@ private slots:
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
-    void theCalendarRunsUntilItsWindowCloses() {
-        QTimer::singleShot(0, [] {
+    // The icon comes once the calendar has painted; the calendar is closed when it has it, or
+    // after five seconds without.
+    void theCalendarGetsItsIconAndRunsUntilItsWindowCloses() {
+        QElapsedTimer running;
+        running.start();
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&running] {
+            if (QApplication::windowIcon().isNull() && running.elapsed() < 5000)
+                return;
             for (QWidget *window : QApplication::topLevelWidgets())
                 if (window->isVisible())
                     window->close();
         });
+        closer.start(10);
         QCOMPARE(runCalendar(), 0);
         QVERIFY(!QApplication::windowIcon().isNull());
     }
