@@ -14,7 +14,6 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -51,20 +50,7 @@ class StartWatcher : public QObject {
 public:
     explicit StartWatcher(qint64 launchNs) : launchNs_(launchNs) {}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        const auto *window = qobject_cast<QWindow *>(watched);
-        if (event->type() == QEvent::Expose && !exposed_ && window && window->isExposed()) {
-            exposed_ = true;
-            std::printf("%.2f %.2f\n", sinceLaunchMs(), cpuMs(resourceUsage()));
-        }
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [this] { reportAndExit(); });
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    double sinceLaunchMs() const { return (monotonicNs() - launchNs_) / 1e6; }
+    bool painted() const { return painted_; }
 
     void reportAndExit() const {
         const double painted = sinceLaunchMs();
@@ -74,20 +60,56 @@ private:
         _exit(0);
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const auto *window = qobject_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && !exposed_ && window && window->isExposed()) {
+            exposed_ = true;
+            std::printf("%.2f %.2f\n", sinceLaunchMs(), cpuMs(resourceUsage()));
+        }
+        if (event->type() == QEvent::Paint)
+            painted_ = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    double sinceLaunchMs() const { return (monotonicNs() - launchNs_) / 1e6; }
+
     qint64 launchNs_;
     bool exposed_ = false;
+    bool painted_ = false;
+};
+
+// Reports when the event that painted the window has been handled, flush included: before
+// anything the program queued for after its first paint.
+template <class Base> class PaintTimedApplication : public Base {
+public:
+    PaintTimedApplication(int &argc, char **argv, StartWatcher &watcher)
+        : Base(argc, argv), watcher_(watcher) {
+        Base::installEventFilter(&watcher);
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override {
+        ++depth_;
+        const bool handled = Base::notify(receiver, event);
+        if (--depth_ == 0 && watcher_.painted())
+            watcher_.reportAndExit();
+        return handled;
+    }
+
+private:
+    StartWatcher &watcher_;
+    int depth_ = 0;
 };
 
 int runChild(int argc, char **argv, bool calendar, qint64 launchNs) {
     StartWatcher watcher(launchNs);
     if (calendar) {
         preloadCalendarBackground(); // as main() does
-        platform::Application app(argc, argv);
-        app.installEventFilter(&watcher);
+        PaintTimedApplication<platform::Application> app(argc, argv, watcher);
         return runCalendar();
     }
-    QApplication app(argc, argv);
-    app.installEventFilter(&watcher);
+    PaintTimedApplication<QApplication> app(argc, argv, watcher);
     QWidget window;
     window.setFixedSize(1096, 685);
     window.show();
