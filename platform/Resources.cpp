@@ -2,7 +2,6 @@
 
 #include "platform/Pictures.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
