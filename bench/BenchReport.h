@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -28,6 +29,12 @@ class Application : private OffscreenUnlessChosen, public platform::Application 
 public:
     Application(int &argc, char **argv) : platform::Application(argc, argv) {}
 };
+
+// The middle value: one slow run among many leaves it alone.
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // A run may do several operations (200 rectangles, say); the figures are then per operation.
 struct Plan {

@@ -7,8 +7,8 @@
 // measured process.
 #include "app/StartUp.h"
 #include "app/UAdventMain.h"
+#include "bench/BenchReport.h"
 #include "platform/AfterFirstPaint.h"
-#include "platform/Application.h"
 #include "platform/Dialogs.h"
 
 #include <QElapsedTimer>
@@ -60,11 +60,6 @@ protected:
     }
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Shows a calendar, opens `name` seven times and prints one line of figures.
 int timeDoor(const QString &name) {
     platform::setMessageHook([](const QString &) {});
@@ -96,7 +91,7 @@ int timeDoor(const QString &name) {
     const std::vector<double> laterWall(wall.begin() + 1, wall.end());
     const std::vector<double> laterCpu(cpu.begin() + 1, cpu.end());
     std::printf("  %-12s %6.1f / %6.1f %7ld %6.1f / %6.1f\n", qPrintable(name), wall[0], cpu[0],
-                firstFaults, median(laterWall), median(laterCpu));
+                firstFaults, bench::median(laterWall), bench::median(laterCpu));
     return 0;
 }
 
@@ -113,9 +108,7 @@ void timeInOwnProcess(const QString &name) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Application app(argc, argv);
+    bench::Application app(argc, argv);
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == QStringLiteral("--child"))
         return timeDoor(arguments[1]);

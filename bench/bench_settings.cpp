@@ -1,5 +1,6 @@
 // Start-up share of the server connection and the settings store: creating the HTTP client and
 // reading, parsing and applying a typical settings file, median of many runs.
+#include "bench/BenchReport.h"
 #include "common/ServerConnection.h"
 #include "common/USettings.h"
 #include "platform/Application.h"
@@ -19,11 +20,6 @@ constexpr int runs = 201;
 const QByteArray typicalFile = "[General]\nUserName=Kläre\nUseProxy=1\nProxyHost=proxy.local\n"
                                "ProxyPort=3128\nProxyUser=anna\nProxyPass=geheim\n\n"
                                "[2016]\nTarvoRef=R-17\nAnonym=0\nUserToken=f00d\nSolved=3\n";
-
-double medianUs(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 } // namespace
 
@@ -50,8 +46,8 @@ int main(int argc, char **argv) {
     }
     std::printf("server connection and settings at start-up, median of %d runs\n", runs);
     std::printf("  connection (HTTP client):          %7.1f us  (first run %7.1f us)\n",
-                medianUs(connection), connection.front());
+                bench::median(connection), connection.front());
     std::printf("  connection + settings file loaded: %7.1f us  (first run %7.1f us)\n",
-                medianUs(both), both.front());
+                bench::median(both), both.front());
     return 0;
 }

@@ -9,6 +9,7 @@
 // mark, so that two builds can be compared pixel for pixel.
 #include "app/StartUp.h"
 #include "app/UAdventMain.h"
+#include "bench/BenchReport.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 
@@ -155,15 +156,10 @@ void runOnce(const QString &program, const QString &mode, Series &series) {
     series.peakKb.push_back(last[2].toDouble());
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void printRow(const char *what, const std::vector<double> &values, double scale = 1) {
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    std::printf("    %-16s %8.1f   (%.1f .. %.1f)\n", what, median(values) * scale, *low * scale,
-                *high * scale);
+    std::printf("    %-16s %8.1f   (%.1f .. %.1f)\n", what, bench::median(values) * scale,
+                *low * scale, *high * scale);
 }
 
 void print(const char *title, const Series &series) {
