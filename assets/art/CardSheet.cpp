@@ -2,6 +2,7 @@
 // hold diamonds, hearts, spades and clubs, each ace to king, with German corner letters (A, B, D,
 // K); position 52 is the back; the rest is blank white.
 #include "ArtRegistry.h"
+#include "DrawnOrder.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,7 +15,7 @@ constexpr int CardWidth = 71;
 constexpr int CardHeight = 96;
 constexpr int SheetColumns = 8;
 constexpr int SheetRows = 7;
-constexpr int BackPosition = 52;
+constexpr int BackPosition = drawn::CardCount;
 
 const QColor Red(204, 0, 0);
 const QColor Black(0, 0, 0);
@@ -164,9 +165,9 @@ void drawCourt(QPainter &painter, const QString &letter, const Suit &suit) {
     }
 }
 
-void drawFace(QPainter &painter, int value) {
-    const Suit &suit = Suits[std::size_t((value - 1) / 13)];
-    const int rank = (value - 1) % 13 + 1;
+void drawFace(QPainter &painter, const drawn::Card &card) {
+    const Suit &suit = Suits[std::size_t(card.suit)];
+    const int rank = card.rank;
     const QString name = QString::fromLatin1(RankNames[std::size_t(rank - 1)]);
     drawBlankCard(painter);
     drawIndices(painter, name, suit);
@@ -217,7 +218,7 @@ QImage drawSheet() {
         if (position == BackPosition)
             drawBack(painter);
         else
-            drawFace(painter, position + 1);
+            drawFace(painter, drawn::cardAt(position));
         painter.restore();
     }
     return sheet;

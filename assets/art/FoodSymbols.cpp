@@ -1,11 +1,14 @@
 // The ten food symbols of the "Zahlen" puzzle, 32 x 32 on white, in the order of the store:
 // hamburger, cherries, ice-cream cone, banana, hot dog, sandwich, cheese, carrot, a wine bottle
 // with glasses, beer mug. The motifs are emoji glyphs, drawn large, trimmed and scaled down; the
-// wine bottle is drawn here, since the emoji bottle is a popping sparkling wine.
+// wine bottle is drawn here, since the emoji bottle is a popping sparkling wine, and so is the
+// beer mug, whose pale glyph would fade into the white.
 #include "ArtRegistry.h"
+#include "DrawnOrder.h"
 #include "SixteenColours.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -14,7 +17,6 @@
 namespace {
 
 constexpr int SymbolSize = 32;
-constexpr int FirstId = 14050;
 constexpr int GlyphPixels = 109;
 
 // One emoji glyph cut to the box of its visible pixels.
@@ -94,22 +96,59 @@ QImage bottleWithGlasses() {
     });
 }
 
+// A glass mug of amber beer under a head of foam, drawn here: dark where the glass curves away,
+// light where it faces the light, and a dark outline, so that it stands out on white.
+void drawBeerMug(QPainter &painter) {
+    const QColor outline(84, 44, 8);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(outline, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(19.5, 13, 9, 11), 4, 4);
+    QLinearGradient beer(3, 0, 21, 0);
+    beer.setColorAt(0, QColor(168, 86, 6));
+    beer.setColorAt(0.3, QColor(250, 178, 30));
+    beer.setColorAt(0.6, QColor(226, 140, 14));
+    beer.setColorAt(1, QColor(140, 66, 4));
+    painter.setPen(QPen(outline, 1.5));
+    painter.setBrush(beer);
+    painter.drawRoundedRect(QRectF(3.5, 9.5, 17, 20.5), 2.5, 2.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 236, 170));
+    painter.drawRect(QRectF(7, 13, 2, 14));
+    painter.setBrush(QColor(120, 58, 4));
+    painter.drawRect(QRectF(16, 13, 1.5, 14));
+    painter.setPen(QPen(QColor(110, 110, 124), 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(7, 9), 4.2, 3.6);
+    painter.drawEllipse(QPointF(12.5, 7.2), 4.6, 4.2);
+    painter.drawEllipse(QPointF(17.5, 9), 4, 3.6);
+    painter.setPen(Qt::NoPen);
+    painter.drawRect(QRectF(4.5, 9, 16, 3.2));
+}
+
+QImage beerMug() {
+    return onWhite(drawBeerMug);
+}
+
+// By symbol, in the order of drawn::Food.
+const std::array<std::function<QImage()>, drawn::FoodCount> Symbols = {
+    [] { return single(U'\U0001F354'); }, // hamburger
+    [] { return single(U'\U0001F352'); }, // cherries
+    [] { return single(U'\U0001F366'); }, // ice-cream cone
+    [] { return single(U'\U0001F34C'); }, // banana
+    [] { return single(U'\U0001F32D'); }, // hot dog
+    [] { return single(U'\U0001F96A'); }, // sandwich
+    [] { return single(U'\U0001F9C0'); }, // cheese
+    [] { return single(U'\U0001F955'); }, // carrot
+    bottleWithGlasses,
+    beerMug,
+};
+
 struct SymbolRegistrations {
     SymbolRegistrations() {
-        const std::array<std::function<QImage()>, 10> food = {
-            [] { return single(U'\U0001F354'); }, // hamburger
-            [] { return single(U'\U0001F352'); }, // cherries
-            [] { return single(U'\U0001F366'); }, // ice-cream cone
-            [] { return single(U'\U0001F34C'); }, // banana
-            [] { return single(U'\U0001F32D'); }, // hot dog
-            [] { return single(U'\U0001F96A'); }, // sandwich
-            [] { return single(U'\U0001F9C0'); }, // cheese
-            [] { return single(U'\U0001F955'); }, // carrot
-            bottleWithGlasses,
-            [] { return single(U'\U0001F37A'); }, // beer mug
-        };
-        for (int s = 0; s < int(food.size()); ++s)
-            ArtRegistration(QString::number(FirstId + s) + ".bmp", food[s]);
+        for (int s = 0; s < drawn::FoodCount; ++s)
+            ArtRegistration(QString::number(drawn::FirstFoodId + s) + ".bmp",
+                            Symbols[std::size_t(drawn::foodAt(s))]);
     }
 };
 

@@ -1,9 +1,12 @@
 // The 42 faces of the tile solitaire, 36 x 36 with at most 16 colours each, on ivory:
-// characters (blue numeral over the red character), bamboo (a bird, then green sticks), circles
-// (a large ring, then discs), the four winds, the three dragons, and the four seasons and four
-// flowers with their names. Numbered tiles carry their digit, winds their letter, in the upper
-// right corner. The Chinese characters come from the WenQuanYi Micro Hei font.
+// characters (a large blue numeral over the red character), bamboo (a bird, then green sticks),
+// circles (a large ring, then discs), the four winds, the three dragons, and the four seasons
+// and four flowers with their names. Numbered tiles carry a bold digit, winds their letter, in
+// the upper right corner; seasons and flowers a corner band in the colour of their class, so a
+// matching partner is found at a glance. The Chinese characters come from the WenQuanYi Micro
+// Hei font.
 #include "ArtRegistry.h"
+#include "DrawnOrder.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -36,25 +39,24 @@ const QColor Brown(120, 70, 30);
 const QColor Pink(236, 120, 160);
 const QColor Purple(128, 40, 160);
 const QColor SkyBlue(70, 140, 220);
+const QColor PaleBlue(160, 180, 236);
+const QColor White(255, 255, 255);
 
-// --- Small lettering: a pixel font, crisp at 5 pixels high --------------------------------------
+// The colour of each bonus class: its corner band and its lettering.
+const QColor SeasonColour = Red;
+const QColor FlowerColour = Purple;
 
-const QHash<QChar, QVector<const char *>> &pixelGlyphs() {
-    static const QHash<QChar, QVector<const char *>> glyphs = {
-        {'1', {".#.", "##.", ".#.", ".#.", "###"}},
-        {'2', {"##.", "..#", ".#.", "#..", "###"}},
-        {'3', {"##.", "..#", ".#.", "..#", "##."}},
-        {'4', {"#.#", "#.#", "###", "..#", "..#"}},
-        {'5', {"###", "#..", "##.", "..#", "##."}},
-        {'6', {".##", "#..", "###", "#.#", "###"}},
-        {'7', {"###", "..#", ".#.", ".#.", ".#."}},
-        {'8', {"###", "#.#", "###", "#.#", "###"}},
-        {'9', {"###", "#.#", "###", "..#", "##."}},
+// --- Lettering: pixel fonts, crisp at their size ------------------------------------------------
+
+using Glyphs = QHash<QChar, QVector<const char *>>;
+
+// Names along the bottom: 5 pixels high.
+const Glyphs &smallGlyphs() {
+    static const Glyphs glyphs = {
         {'A', {".#.", "#.#", "###", "#.#", "#.#"}},
         {'B', {"##.", "#.#", "##.", "#.#", "##."}},
         {'C', {".##", "#..", "#..", "#..", ".##"}},
         {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
-        {'E', {"###", "#..", "##.", "#..", "###"}},
         {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
         {'I', {"###", ".#.", ".#.", ".#.", "###"}},
         {'L', {"#..", "#..", "#..", "#..", "###"}},
@@ -71,33 +73,87 @@ const QHash<QChar, QVector<const char *>> &pixelGlyphs() {
     return glyphs;
 }
 
-int pixelTextWidth(const QString &text) {
+// Corner digits and wind letters: bold, 9 pixels high, with two-pixel stems, so that even 6, 8
+// and 9 differ in many pixels.
+const Glyphs &boldGlyphs() {
+    static const Glyphs glyphs = {
+        {'1',
+         {"..##..", ".###..", "####..", "..##..", "..##..", "..##..", "..##..", "..##..",
+          "######"}},
+        {'2',
+         {".####.", "##..##", "....##", "....##", "...##.", "..##..", ".##...", "##....",
+          "######"}},
+        {'3',
+         {".####.", "##..##", "....##", "...##.", "..###.", "....##", "....##", "##..##",
+          ".####."}},
+        {'4',
+         {"....##", "...###", "..####", ".##.##", "##..##", "######", "....##", "....##",
+          "....##"}},
+        {'5',
+         {"######", "##....", "##....", "#####.", "....##", "....##", "....##", "##..##",
+          ".####."}},
+        {'6',
+         {".####.", "##..##", "##....", "#####.", "##..##", "##..##", "##..##", "##..##",
+          ".####."}},
+        {'7',
+         {"######", "....##", "....##", "...##.", "...##.", "..##..", "..##..", "..##..",
+          "..##.."}},
+        {'8',
+         {".####.", "##..##", "##..##", "##..##", ".####.", "##..##", "##..##", "##..##",
+          ".####."}},
+        {'9',
+         {".####.", "##..##", "##..##", "##..##", ".#####", "....##", "....##", "##..##",
+          ".####."}},
+        {'N',
+         {"##..##", "###.##", "###.##", "######", "##.###", "##.###", "##..##", "##..##",
+          "##..##"}},
+        {'S',
+         {".####.", "##..##", "##....", ".###..", "..###.", "....##", "....##", "##..##",
+          ".####."}},
+        {'E',
+         {"######", "##....", "##....", "##....", "#####.", "##....", "##....", "##....",
+          "######"}},
+        {'W',
+         {"#....#", "#....#", "#....#", "#.##.#", "#.##.#", "#.##.#", "######", "##..##",
+          "#....#"}},
+    };
+    return glyphs;
+}
+
+int glyphWidth(const Glyphs &glyphs, QChar c) {
+    return int(std::strlen(glyphs.value(c).value(0, "...")));
+}
+
+int pixelTextWidth(const Glyphs &glyphs, const QString &text) {
     int width = -1;
     for (const QChar c : text)
-        width += int(std::strlen(pixelGlyphs().value(c).value(0, "..."))) + 1;
+        width += glyphWidth(glyphs, c) + 1;
     return width;
 }
 
-void pixelText(QImage &tile, int left, int top, const QString &text, const QColor &colour) {
-    int x = left;
+void pixelText(QImage &tile, const Glyphs &glyphs, QPoint topLeft, const QString &text,
+               const QColor &colour) {
+    int x = topLeft.x();
     for (const QChar c : text) {
-        const QVector<const char *> rows = pixelGlyphs().value(c);
+        const QVector<const char *> rows = glyphs.value(c);
         for (int y = 0; y < rows.size(); ++y)
             for (int i = 0; rows[y][i] != 0; ++i)
                 if (rows[y][i] == '#')
-                    tile.setPixelColor(x + i, top + y, colour);
-        x += int(std::strlen(rows.value(0, "..."))) + 1;
+                    tile.setPixelColor(x + i, topLeft.y() + y, colour);
+        x += glyphWidth(glyphs, c) + 1;
     }
 }
 
-// The index in the upper right corner.
+// The index in the upper right corner; every picture keeps clear of it.
 void cornerMark(QImage &tile, const QString &mark, const QColor &colour) {
-    pixelText(tile, TileSize - 3 - pixelTextWidth(mark), 2, mark, colour);
+    pixelText(tile, boldGlyphs(), {TileSize - 3 - pixelTextWidth(boldGlyphs(), mark), 2}, mark,
+              colour);
 }
 
 // A name centred along the bottom of the face.
 void bottomLabel(QImage &tile, const QString &name, const QColor &colour) {
-    pixelText(tile, (TileSize - pixelTextWidth(name)) / 2, TileSize - 8, name, colour);
+    pixelText(tile, smallGlyphs(),
+              {(TileSize - pixelTextWidth(smallGlyphs(), name)) / 2, TileSize - 8}, name, colour);
 }
 
 // --- Chinese characters: rendered smooth, then reduced to ink and one half tone ---------------
@@ -107,9 +163,10 @@ QColor mix(const QColor &a, const QColor &b) {
 }
 
 // The coverage of a character, cropped to its ink.
-QImage characterMask(const QString &character, int pixels) {
+QImage characterMask(const QString &character, int pixels, bool bold) {
     QFont font(CjkFamily);
     font.setPixelSize(pixels);
+    font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     QImage scratch(pixels * 2, pixels * 2, QImage::Format_Alpha8);
     scratch.fill(0);
@@ -129,8 +186,9 @@ QImage characterMask(const QString &character, int pixels) {
 
 // Draws a character centred on a point, its strokes in the colour and their soft borders in a
 // half tone towards the ivory.
-void character(QImage &tile, const QString &text, int pixels, QPoint centre, const QColor &ink) {
-    const QImage mask = characterMask(text, pixels);
+void character(QImage &tile, const QString &text, int pixels, QPoint centre, const QColor &ink,
+               bool bold = false) {
+    const QImage mask = characterMask(text, pixels, bold);
     const QColor half = mix(ink, Ivory);
     const QPoint corner = centre - QPoint(mask.width() / 2, mask.height() / 2);
     for (int y = 0; y < mask.height(); ++y)
@@ -183,11 +241,29 @@ struct ShapePainter : QPainter {
 
 // --- Characters --------------------------------------------------------------------------------
 
+// A pale rim around every ink pixel of an area, as a soft bold, so that the strokes of one
+// numeral cover clearly more of the face than the strokes it shares with another.
+void rimAround(QImage &tile, const QRect &area, const QColor &ink, const QColor &rim) {
+    const QImage before = tile.copy();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (before.pixelColor(x, y) != Ivory)
+                continue;
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                if (before.pixelColor(QPoint(x, y) + step) == ink)
+                    tile.setPixelColor(x, y, rim);
+        }
+}
+
+// The numeral fills the upper part beside the corner digit; the character 萬 is the same on
+// all nine, so it sits smaller below.
 QImage drawCharacters(int number) {
     static const QString numerals = QStringLiteral("一二三四五六七八九");
+    const QRect numeralBox(1, 1, 25, 21);
     QImage tile = blankFace();
-    character(tile, numerals.mid(number - 1, 1), 14, {16, 10}, Blue);
-    character(tile, QStringLiteral("萬"), 17, {18, 25}, Red);
+    character(tile, numerals.mid(number - 1, 1), 22, numeralBox.center(), Blue, true);
+    rimAround(tile, numeralBox, Blue, PaleBlue);
+    character(tile, QStringLiteral("萬"), 14, {18, 28}, Red);
     cornerMark(tile, QString::number(number), Ink);
     return tile;
 }
@@ -200,43 +276,52 @@ struct Stick {
     bool red = false;
 };
 
-// A stick of five by nine pixels with a node in its middle.
-void bambooStick(QImage &tile, const Stick &stick) {
+// Few sticks are drawn large, so that each count differs from the next in many pixels.
+QSize stickSize(int count) {
+    if (count <= 4)
+        return {7, 11};
+    return count <= 6 ? QSize(7, 10) : QSize(5, 9);
+}
+
+// A stick with a node in its middle and a light stripe on each half.
+void bambooStick(QImage &tile, const Stick &stick, QSize size) {
     const QColor body = stick.red ? Red : Green;
     const QColor dark = stick.red ? DarkRed : DarkGreen;
+    const int left = stick.centreX - size.width() / 2;
+    const int node = stick.top + size.height() / 2;
     ShapePainter painter(&tile);
-    painter.fill({stick.centreX - 2, stick.top, 5, 9}, body, dark);
-    painter.fillRect(stick.centreX - 2, stick.top + 4, 5, 1, dark);
-    painter.fillRect(stick.centreX - 1, stick.top + 1, 1, 3, LightGreen);
-    painter.fillRect(stick.centreX - 1, stick.top + 5, 1, 3, LightGreen);
+    painter.fill({QPoint(left, stick.top), size}, body, dark);
+    painter.fillRect(left, node, size.width(), 1, dark);
+    painter.fillRect(left + 1, stick.top + 1, 1, node - stick.top - 1, LightGreen);
+    painter.fillRect(left + 1, node + 1, 1, stick.top + size.height() - node - 2, LightGreen);
 }
 
 std::vector<Stick> stickLayout(int number) {
     switch (number) {
     case 2:
-        return {{17, 8}, {17, 21}};
+        return {{17, 6}, {17, 22}};
     case 3:
-        return {{17, 8}, {11, 21}, {23, 21}};
+        return {{17, 6}, {10, 22}, {24, 22}};
     case 4:
-        return {{12, 8}, {22, 8}, {12, 21}, {22, 21}};
+        return {{11, 6}, {22, 6}, {11, 22}, {22, 22}};
     case 5:
-        return {{9, 8}, {25, 8}, {17, 14, true}, {9, 21}, {25, 21}};
+        return {{8, 12}, {26, 12}, {17, 17, true}, {8, 23}, {26, 23}};
     case 6:
-        return {{9, 8}, {17, 8}, {25, 8}, {9, 21}, {17, 21}, {25, 21}};
+        return {{8, 12}, {17, 12}, {26, 12}, {8, 23}, {17, 23}, {26, 23}};
     case 7:
-        return {{17, 3, true}, {9, 14}, {17, 14}, {25, 14}, {9, 25}, {17, 25}, {25, 25}};
+        return {{16, 3, true}, {9, 14}, {17, 14}, {25, 14}, {9, 25}, {17, 25}, {25, 25}};
     case 8:
-        return {{7, 8}, {14, 8}, {21, 8}, {28, 8}, {7, 21}, {14, 21}, {21, 21}, {28, 21}};
+        return {{7, 13}, {14, 13}, {21, 13}, {28, 13}, {7, 24}, {14, 24}, {21, 24}, {28, 24}};
     default:
-        return {{8, 5},   {16, 5}, {24, 5},  {8, 15}, {16, 15, true},
-                {24, 15}, {8, 25}, {16, 25}, {24, 25}};
+        return {{7, 5},   {15, 5}, {23, 5},  {7, 15}, {15, 15, true},
+                {23, 15}, {7, 25}, {15, 25}, {23, 25}};
     }
 }
 
 QImage drawBamboo(int number) {
     QImage tile = blankFace();
     for (const Stick &stick : stickLayout(number))
-        bambooStick(tile, stick);
+        bambooStick(tile, stick, stickSize(number));
     cornerMark(tile, QString::number(number), Ink);
     return tile;
 }
@@ -245,6 +330,8 @@ QImage drawBamboo(int number) {
 QImage drawBird() {
     QImage tile = blankFace();
     ShapePainter painter(&tile);
+    // Down and to the left, clear of the corner digit.
+    painter.translate(-2, 2);
     painter.setPen(DarkGreen);
     painter.setBrush(Green);
     painter.drawPolygon(QPolygon({{14, 20}, {5, 12}, {3, 18}, {5, 25}, {12, 24}}));
@@ -280,43 +367,56 @@ struct Dot {
     QColor colour;
 };
 
-// A disc of eight pixels: a dark rim, the colour, an ivory ring and a dark eye.
-void circleDot(QImage &tile, const Dot &dot) {
-    static const std::array<const char *, 8> rows = {
+using DotPattern = std::vector<const char *>;
+
+// A disc: a dark rim, the colour, an ivory ring and a dark eye. Few discs are drawn large, so
+// that each count differs from the next in many pixels.
+const DotPattern &dotPattern(int count) {
+    static const DotPattern small = {
         "..####..", ".#oooo#.", "#oo..oo#", "#o.##.o#",
         "#o.##.o#", "#oo..oo#", ".#oooo#.", "..####..",
     };
+    static const DotPattern large = {
+        "...####...", ".##oooo##.", ".#oooooo#.", "#ooo..ooo#", "#oo.##.oo#",
+        "#oo.##.oo#", "#ooo..ooo#", ".#oooooo#.", ".##oooo##.", "...####...",
+    };
+    return count <= 4 ? large : small;
+}
+
+void circleDot(QImage &tile, const Dot &dot, const DotPattern &pattern) {
+    const int size = int(pattern.size());
     const QColor rim = dot.colour.darker(160);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const char code = rows[y][x];
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const char code = pattern[std::size_t(y)][x];
             if (code == '.')
                 continue;
-            tile.setPixelColor(dot.x - 4 + x, dot.y - 4 + y, code == 'o' ? dot.colour : rim);
+            tile.setPixelColor(dot.x - size / 2 + x, dot.y - size / 2 + y,
+                               code == 'o' ? dot.colour : rim);
         }
 }
 
 std::vector<Dot> dotLayout(int number) {
     switch (number) {
     case 2:
-        return {{17, 12, Green}, {17, 27, Blue}};
+        return {{17, 11, Green}, {17, 27, Blue}};
     case 3:
-        return {{9, 11, Blue}, {17, 20, Red}, {25, 29, Green}};
+        return {{9, 9, Blue}, {17, 19, Red}, {25, 29, Green}};
     case 4:
-        return {{11, 13, Blue}, {23, 13, Green}, {11, 27, Green}, {23, 27, Blue}};
+        return {{11, 14, Blue}, {24, 14, Green}, {11, 27, Green}, {24, 27, Blue}};
     case 5:
-        return {{9, 11, Blue}, {25, 11, Green}, {17, 20, Red}, {9, 29, Green}, {25, 29, Blue}};
+        return {{9, 14, Blue}, {25, 14, Green}, {17, 22, Red}, {9, 30, Green}, {25, 30, Blue}};
     case 6:
         return {{12, 11, Green}, {22, 11, Green}, {12, 20, Red},
                 {22, 20, Red},   {12, 29, Red},   {22, 29, Red}};
     case 7:
-        return {{7, 7, Green}, {15, 10, Green}, {23, 13, Green}, {12, 22, Red},
+        return {{6, 7, Green}, {14, 10, Green}, {22, 13, Green}, {12, 22, Red},
                 {22, 22, Red}, {12, 30, Red},   {22, 30, Red}};
     case 8:
         return {{12, 7, Blue},  {22, 7, Blue},  {12, 15, Blue}, {22, 15, Blue},
                 {12, 23, Blue}, {22, 23, Blue}, {12, 31, Blue}, {22, 31, Blue}};
     default:
-        return {{8, 11, Blue}, {17, 11, Blue}, {26, 11, Blue},  {8, 20, Red},   {17, 20, Red},
+        return {{6, 9, Blue},  {14, 9, Blue},  {22, 9, Blue},   {8, 20, Red},   {17, 20, Red},
                 {26, 20, Red}, {8, 29, Green}, {17, 29, Green}, {26, 29, Green}};
     }
 }
@@ -324,7 +424,7 @@ std::vector<Dot> dotLayout(int number) {
 QImage drawCircles(int number) {
     QImage tile = blankFace();
     for (const Dot &dot : dotLayout(number))
-        circleDot(tile, dot);
+        circleDot(tile, dot, dotPattern(number));
     cornerMark(tile, QString::number(number), Ink);
     return tile;
 }
@@ -333,7 +433,7 @@ QImage drawCircles(int number) {
 QImage drawRing() {
     QImage tile = blankFace();
     ShapePainter painter(&tile);
-    const QPoint centre(17, 19);
+    const QPoint centre(15, 21);
     painter.disc(centre, 13, Green, DarkGreen);
     painter.disc(centre, 10, Ivory, Ivory);
     painter.disc(centre, 8, Blue, DarkBlue);
@@ -348,7 +448,7 @@ QImage drawRing() {
 
 QImage drawWind(const QString &sign, const QString &letter) {
     QImage tile = blankFace();
-    character(tile, sign, 24, {17, 20}, Ink);
+    character(tile, sign, 23, {15, 21}, Ink);
     cornerMark(tile, letter, Red);
     return tile;
 }
@@ -398,7 +498,7 @@ void tulip(QImage &tile) {
     painter.drawPolygon(QPolygon({{17, 25}, {9, 16}, {11, 15}, {17, 22}}));
     painter.drawPolygon(QPolygon({{17, 25}, {25, 17}, {23, 16}, {17, 22}}));
     painter.setPen(DarkRed);
-    painter.setBrush(Pink);
+    painter.setBrush(Red);
     painter.drawPolygon(QPolygon(
         {{11, 5}, {14, 8}, {17, 4}, {20, 8}, {23, 5}, {23, 11}, {20, 15}, {14, 15}, {11, 11}}));
 }
@@ -406,12 +506,12 @@ void tulip(QImage &tile) {
 void sun(QImage &tile) {
     ShapePainter painter(&tile);
     const QPoint c(17, 15);
-    painter.setPen(QPen(Orange, 2));
+    painter.setPen(QPen(Red, 2));
     for (const QPoint ray : {QPoint(0, 11), QPoint(11, 0), QPoint(8, 8), QPoint(8, -8)}) {
         painter.drawLine(c + ray, c + ray * 7 / 11);
         painter.drawLine(c - ray, c - ray * 7 / 11);
     }
-    painter.disc(c, 6, Yellow, Orange);
+    painter.disc(c, 6, Orange, Red);
 }
 
 void autumnLeaf(QImage &tile) {
@@ -501,57 +601,69 @@ void plumBlossoms(QImage &tile) {
 
 using Picture = void (*)(QImage &);
 
-QImage drawNamed(Picture picture, const QString &name, const QColor &nameColour) {
+// The class mark: a band across the upper left corner in the class's colour.
+void cornerBand(QImage &tile, const QColor &colour) {
+    for (int y = 1; y < TileSize - 1; ++y)
+        for (int x = 1; x < TileSize - 1; ++x)
+            if (x + y <= 14)
+                tile.setPixelColor(x, y, colour);
+}
+
+QImage drawNamed(Picture picture, const QString &name, const QColor &classColour) {
     QImage tile = blankFace();
     picture(tile);
-    bottomLabel(tile, name, nameColour);
+    cornerBand(tile, classColour);
+    bottomLabel(tile, name, classColour);
     return tile;
 }
 
 // --- All faces by code -------------------------------------------------------------------------
 
-QImage drawFace(int code) {
-    if (code <= 9)
-        return drawCharacters(code);
-    if (code == 10)
-        return drawBird();
-    if (code <= 18)
-        return drawBamboo(code - 9);
-    if (code == 19)
-        return drawRing();
-    if (code <= 27)
-        return drawCircles(code - 18);
-    switch (code) {
-    case 28:
-        return drawWind(QStringLiteral("北"), QStringLiteral("N"));
-    case 29:
-        return drawWind(QStringLiteral("南"), QStringLiteral("S"));
-    case 30:
-        return drawWind(QStringLiteral("東"), QStringLiteral("E"));
-    case 31:
-        return drawWind(QStringLiteral("西"), QStringLiteral("W"));
-    case 32:
+QImage drawHonour(const drawn::TileFace &face) {
+    static const QString windSigns = QStringLiteral("北南東西");
+    static const QString windLetters = QStringLiteral("NSEW");
+    if (face.suit == drawn::TileSuit::Wind)
+        return drawWind(windSigns.mid(face.number - 1, 1), windLetters.mid(face.number - 1, 1));
+    switch (face.number) {
+    case 1:
         return drawDragon(QStringLiteral("中"), Red);
-    case 33:
+    case 2:
         return drawDragon(QStringLiteral("發"), Green);
-    case 34:
-        return drawWhiteDragon();
-    case 35:
-        return drawNamed(snowflake, QStringLiteral("WIN"), Red);
-    case 36:
-        return drawNamed(tulip, QStringLiteral("SPR"), Red);
-    case 37:
-        return drawNamed(sun, QStringLiteral("SUM"), Red);
-    case 38:
-        return drawNamed(autumnLeaf, QStringLiteral("AUT"), Red);
-    case 39:
-        return drawNamed(bambooBranch, QStringLiteral("BAMBOO"), Purple);
-    case 40:
-        return drawNamed(orchid, QStringLiteral("ORCHID"), Purple);
-    case 41:
-        return drawNamed(chrysanthemum, QStringLiteral("MUM"), Purple);
     default:
-        return drawNamed(plumBlossoms, QStringLiteral("PLUM"), Purple);
+        return drawWhiteDragon();
+    }
+}
+
+QImage drawBonus(const drawn::TileFace &face) {
+    struct Named {
+        Picture picture;
+        const char *name;
+    };
+    static const std::array<Named, 4> seasons = {
+        {{snowflake, "WIN"}, {tulip, "SPR"}, {sun, "SUM"}, {autumnLeaf, "AUT"}}};
+    static const std::array<Named, 4> flowers = {{{bambooBranch, "BAMBOO"},
+                                                  {orchid, "ORCHID"},
+                                                  {chrysanthemum, "MUM"},
+                                                  {plumBlossoms, "PLUM"}}};
+    const bool season = face.suit == drawn::TileSuit::Season;
+    const Named &named = (season ? seasons : flowers)[std::size_t(face.number - 1)];
+    return drawNamed(named.picture, QString::fromLatin1(named.name),
+                     season ? SeasonColour : FlowerColour);
+}
+
+QImage drawFace(const drawn::TileFace &face) {
+    switch (face.suit) {
+    case drawn::TileSuit::Characters:
+        return drawCharacters(face.number);
+    case drawn::TileSuit::Bamboo:
+        return face.number == 1 ? drawBird() : drawBamboo(face.number);
+    case drawn::TileSuit::Circles:
+        return face.number == 1 ? drawRing() : drawCircles(face.number);
+    case drawn::TileSuit::Wind:
+    case drawn::TileSuit::Dragon:
+        return drawHonour(face);
+    default:
+        return drawBonus(face);
     }
 }
 
@@ -562,10 +674,12 @@ bool cjkFontInstalled() {
 
 struct FaceRegistrations {
     FaceRegistrations() {
-        for (int code = 1; code <= 42; ++code)
-            registrations.emplace_back(QStringLiteral("%1.bmp").arg(12000 + code), [code] {
-                return cjkFontInstalled() ? withPalette(drawFace(code)) : QImage();
-            });
+        for (int code = 1; code <= drawn::TileFaceCount; ++code)
+            registrations.emplace_back(
+                QStringLiteral("%1.bmp").arg(drawn::FirstTileId + code), [code] {
+                    return cjkFontInstalled() ? withPalette(drawFace(drawn::tileFace(code)))
+                                              : QImage();
+                });
     }
     std::vector<ArtRegistration> registrations;
 };

@@ -2,6 +2,7 @@
 // a pale pink marble. The motifs are emoji glyphs drawn large and centred; a few are combined
 // or tilted where one glyph alone would not show the motif.
 #include "ArtRegistry.h"
+#include "DrawnOrder.h"
 
 #include <QFont>
 #include <QPainter>
@@ -13,8 +14,8 @@
 namespace {
 
 constexpr int Cell = 100;
-constexpr int Columns = 4;
-constexpr int Rows = 5;
+constexpr int Columns = drawn::MotifColumns;
+constexpr int Rows = drawn::MotifCount / Columns;
 // The cards show each cell shifted by two pixels, so a motif keeps clear of every cell edge.
 constexpr double MotifBox = 84;
 
@@ -25,11 +26,9 @@ struct Layer {
     double tiltDegrees = 0;
 };
 
-constexpr int MotifCount = Columns * Rows;
-
-// In the order the game numbers its pictures 1..20; a few motifs combine glyphs or tilt one
-// where a single glyph alone would not show them.
-const std::array<std::vector<Layer>, MotifCount> Motifs = {{
+// By motif, in the order of drawn::Motif; a few motifs combine glyphs or tilt one where a single
+// glyph alone would not show them.
+const std::array<std::vector<Layer>, drawn::MotifCount> Motifs = {{
     // snowman, bread basket, compass rose, leaning tower
     {{U"\u2603\uFE0F"}},
     {{U"\U0001F9FA", {0, 0.08, 1, 0.92}},
@@ -81,10 +80,10 @@ void drawLayer(QPainter &painter, const Layer &layer, const QRectF &box) {
     painter.restore();
 }
 
-void drawMotif(QPainter &painter, int index, const QRect &cell) {
+void drawMotif(QPainter &painter, drawn::Motif motif, const QRect &cell) {
     const QRectF box(cell.left() + 1 + (Cell - MotifBox) / 2,
                      cell.top() + 1 + (Cell - MotifBox) / 2, MotifBox, MotifBox);
-    for (const Layer &layer : Motifs[std::size_t(index)])
+    for (const Layer &layer : Motifs[std::size_t(motif)])
         drawLayer(painter, layer, box);
 }
 
@@ -94,9 +93,9 @@ QImage drawSheet() {
     QPainter painter(&sheet);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                            QPainter::TextAntialiasing);
-    for (int index = 0; index < MotifCount; ++index) {
-        const QRect cell((index % Columns) * Cell, (index / Columns) * Cell, Cell, Cell);
-        drawMotif(painter, index, cell);
+    for (int p = 1; p <= drawn::MotifCount; ++p) {
+        const QRect cell((p - 1) % Columns * Cell, (p - 1) / Columns * Cell, Cell, Cell);
+        drawMotif(painter, drawn::motifAt(p), cell);
     }
     return sheet;
 }

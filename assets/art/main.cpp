@@ -1,5 +1,6 @@
-// The art program: draws every picture of the calendar into a folder and writes the resource
-// list that embeds them.
+// The art program: draws every picture of the calendar into a folder, checks that the pictures
+// a player must tell apart differ clearly, and writes the resource list that embeds them.
+#include "ArtChecks.h"
 #include "ArtRegistry.h"
 
 #include <QDir>
@@ -62,5 +63,7 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
+    if (!drawnArtPassesChecks(dir))
+        return 1;
     return writeResourceList(dir, pieces) ? 0 : 1;
 }
