@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -57,6 +58,46 @@ QImage onWhite(const std::function<void(QPainter &)> &draw) {
 QImage single(char32_t codePoint) {
     return onWhite([codePoint](QPainter &painter) {
         place(painter, glyph(codePoint), QRect(1, 1, SymbolSize - 2, SymbolSize - 2));
+    });
+}
+
+// The glyph with its orange and brown tones (hue 15..50 degrees) changed.
+QImage withWarmTones(QImage motif, const std::function<QColor(const QColor &)> &change) {
+    motif = motif.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < motif.height(); ++y)
+        for (int x = 0; x < motif.width(); ++x) {
+            const QColor colour = motif.pixelColor(x, y);
+            const int hue = colour.hsvHue();
+            if (colour.alpha() > 0 && hue >= 15 && hue <= 50)
+                motif.setPixelColor(x, y, change(colour));
+        }
+    return motif;
+}
+
+QImage recoloured(char32_t codePoint, const std::function<QColor(const QColor &)> &change) {
+    const QImage motif = withWarmTones(glyph(codePoint), change);
+    return onWhite([&motif](QPainter &painter) {
+        place(painter, motif, QRect(1, 1, SymbolSize - 2, SymbolSize - 2));
+    });
+}
+
+// Hamburger, hot dog and sandwich share one golden brown in the emoji font: the hot dog gets
+// a red sausage in a paler bun and the sandwich pale toast, so the three are told apart by colour alone.
+QImage hotDog() {
+    return recoloured(U'\U0001F32D', [](const QColor &colour) {
+        const bool sausage = colour.hsvHue() < 30;
+        if (!sausage)
+            return QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() * 3 / 4,
+                                   std::min(255, colour.value() + 10), colour.alpha());
+        return QColor::fromHsv(std::max(0, colour.hsvHue() - 30), 255, colour.value() - 40,
+                               colour.alpha());
+    });
+}
+
+QImage sandwich() {
+    return recoloured(U'\U0001F96A', [](const QColor &colour) {
+        return QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() * 2 / 5,
+                               std::min(255, colour.value() + 20), colour.alpha());
     });
 }
 
@@ -136,8 +177,8 @@ const std::array<std::function<QImage()>, drawn::FoodCount> Symbols = {
     [] { return single(U'\U0001F352'); }, // cherries
     [] { return single(U'\U0001F366'); }, // ice-cream cone
     [] { return single(U'\U0001F34C'); }, // banana
-    [] { return single(U'\U0001F32D'); }, // hot dog
-    [] { return single(U'\U0001F96A'); }, // sandwich
+    hotDog,
+    sandwich,
     [] { return single(U'\U0001F9C0'); }, // cheese
     [] { return single(U'\U0001F955'); }, // carrot
     bottleWithGlasses,
