@@ -82,7 +82,8 @@ QImage recoloured(char32_t codePoint, const std::function<QColor(const QColor &)
 }
 
 // Hamburger, hot dog and sandwich share one golden brown in the emoji font: the hot dog gets
-// a red sausage in a paler bun and the sandwich pale toast, so the three are told apart by colour alone.
+// a red sausage in a paler bun and the sandwich pale toast, so the three are told apart by colour
+// alone.
 QImage hotDog() {
     return recoloured(U'\U0001F32D', [](const QColor &colour) {
         const bool sausage = colour.hsvHue() < 30;

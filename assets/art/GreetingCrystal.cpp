@@ -98,6 +98,34 @@ void drawDistantCrystals(QPainter &painter) {
     }
 }
 
+// The pale sky right of the crystal would turn into look-alike pieces in grey: deep blue lights
+// and a shadowed crystal give each of its pieces shapes and contrast of its own.
+void drawPaleSkyDetails(QPainter &painter) {
+    struct Light {
+        QPointF at;
+        qreal radius;
+        QColor tint;
+    };
+    const std::array<Light, 4> lights = {{{QPointF(604, 190), 24, QColor(40, 70, 150, 150)},
+                                          {QPointF(566, 226), 11, QColor(70, 40, 140, 170)},
+                                          {QPointF(492, 300), 16, QColor(30, 90, 160, 140)},
+                                          {QPointF(548, 312), 9, QColor(50, 60, 150, 170)}}};
+    painter.setPen(Qt::NoPen);
+    for (const Light &light : lights) {
+        QRadialGradient disc(light.at, light.radius);
+        QColor tint = light.tint;
+        disc.setColorAt(0, tint);
+        disc.setColorAt(0.8, tint);
+        tint.setAlpha(0);
+        disc.setColorAt(1, tint);
+        painter.setBrush(disc);
+        painter.drawEllipse(light.at, light.radius, light.radius);
+    }
+    const QPointF shadowed(528, 268);
+    drawSnowCrystal(painter, shadowed, 30, QColor(20, 50, 120, 150), 4, 2);
+    drawSnowCrystal(painter, shadowed, 30, QColor(250, 252, 255, 230), 1.4, 2);
+}
+
 // One tapering blade from a root along a direction: the building block of arms and branches.
 QPainterPath blade(QPointF root, qreal degrees, qreal length, qreal rootWidth, qreal tipWidth) {
     const QPointF side = polar(1, degrees + 90);
@@ -342,6 +370,7 @@ QImage drawGreetingCrystal() {
     drawGround(painter);
     drawBokeh(painter, random);
     drawDistantCrystals(painter);
+    drawPaleSkyDetails(painter);
     drawCrystal(painter, random);
     drawFlakes(painter, random);
     drawSparkles(painter, random);
