@@ -1,154 +1,176 @@
-// The program icon: a blue snow crystal on a little calendar page with a red header band and two
-// binding rings, on a transparent ground. The window uses the 256 and 48 px forms; a desktop
-// gets every size of its icon theme. Each small size has its own measures, with the page's
-// outline on pixel centres and a simpler crystal, so it stays crisp.
+// The program icon: an advent calendar, a red box in a golden frame with little cream doors and
+// one large golden door with the "24", on a transparent ground. The window uses the 256 and
+// 48 px forms; a desktop gets every size of its icon theme. Up to 32 px the doors sit on whole
+// pixels and the "24" is set in a pixel font, so the smallest forms stay crisp.
 #include "ArtRegistry.h"
-#include "SnowCrystal.h"
 
+#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
+#include <array>
 #include <cmath>
 
 namespace {
 
-struct IconMeasures {
+const QColor BoxLight(214, 40, 44);
+const QColor BoxDark(150, 14, 24);
+const QColor Gold(242, 190, 60);
+const QColor DarkGold(160, 104, 16);
+const QColor Cream(255, 246, 222);
+const QColor DoorLine(110, 18, 20);
+const QColor Numeral(150, 10, 20);
+
+struct IconLayout {
     int size;
-    QRectF page;
-    qreal corner;
-    qreal headerHeight;
-    qreal ringWidth;
-    qreal ringHeight;
-    qreal shadowOffset;
-    qreal crystalRadius;
-    qreal crystalLine;
-    int crystalBranches;
+    QRectF box;
+    qreal frame;    // width of the golden frame
+    int doorRows;   // rows of small doors above the large one
+    qreal gap;      // between doors and to the frame
+    int pixelScale; // 0: smooth shapes; else whole-pixel shapes and pixel lettering this large
 };
 
-const IconMeasures Large{256, QRectF(22, 26, 212, 214), 22, 62, 14, 38, 6, 66, 7, 2};
-const IconMeasures Half{128, QRectF(11, 13, 106, 107), 11, 31, 7, 19, 3, 33, 3.5, 2};
-const IconMeasures Medium{64, QRectF(5.5, 6.5, 53, 53), 6, 16.5, 5, 12, 2, 15.5, 3.2, 1};
-const IconMeasures Small{48, QRectF(4, 5, 40, 40), 4, 12, 4, 9, 1.5, 11.5, 2.4, 1};
-const IconMeasures Tiny{32, QRectF(2.5, 3.5, 27, 27), 3, 8.5, 3, 6, 1, 7.5, 2, 1};
-const IconMeasures Minute{24, QRectF(1.5, 2.5, 21, 20), 2, 5.5, 2, 4.5, 1, 5, 2, 0};
-const IconMeasures Least{16, QRectF(0.5, 1.5, 15, 14), 1.5, 4.5, 2, 3, 0, 3.5, 1.2, 0};
-
-// Below 48 px a line of whole-pixel width is centred where it covers whole pixels: on a pixel's
-// centre for odd widths, on a pixel border for even ones.
-qreal alignForWidth(const IconMeasures &m, qreal at, qreal width) {
-    if (m.size >= 48)
-        return at;
-    return qRound(width) % 2 == 1 ? std::floor(at) + 0.5 : std::round(at);
+IconLayout layoutFor(int size) {
+    // The small forms fill the square, every edge on a pixel border.
+    if (size <= 32)
+        return {size,     QRectF(0, 1, size, size - 1), size < 24 ? 1.0 : 2.0, size < 24 ? 1 : 2, 1,
+                size / 16};
+    const qreal margin = size * 0.06;
+    return {
+        size,         QRectF(margin, margin, size - 2 * margin, size - 2 * margin - size * 0.03),
+        size * 0.05,  2,
+        size * 0.045, 0};
 }
 
-void drawShadow(QPainter &painter, const IconMeasures &m) {
+void drawShadow(QPainter &painter, const IconLayout &l) {
+    if (l.pixelScale > 0)
+        return;
     painter.setPen(Qt::NoPen);
-    const int layers = 4;
-    for (int i = layers; i >= 1; --i) {
-        const qreal spread = m.shadowOffset * i / layers;
+    for (int i = 4; i >= 1; --i) {
+        const qreal spread = l.size * 0.025 * i / 4;
         painter.setBrush(QColor(0, 0, 0, 26));
-        painter.drawRoundedRect(m.page.adjusted(-spread / 2, spread, spread / 2, spread),
-                                m.corner + spread, m.corner + spread);
+        painter.drawRoundedRect(l.box.adjusted(-spread / 2, spread, spread / 2, spread),
+                                l.size * 0.06 + spread, l.size * 0.06 + spread);
     }
 }
 
-QPainterPath pagePath(const IconMeasures &m) {
-    QPainterPath path;
-    path.addRoundedRect(m.page, m.corner, m.corner);
-    return path;
-}
-
-void drawSheet(QPainter &painter, const IconMeasures &m) {
-    QLinearGradient paper(m.page.topLeft(), m.page.bottomRight());
-    paper.setColorAt(0, QColor(255, 255, 255));
-    paper.setColorAt(1, QColor(222, 230, 242));
-    painter.setPen(QPen(QColor(120, 130, 150), m.size > 100 ? 2 : 1));
-    painter.setBrush(paper);
-    painter.drawPath(pagePath(m));
-}
-
-void drawHeader(QPainter &painter, const IconMeasures &m) {
-    painter.save();
-    painter.setClipPath(pagePath(m));
-    const QRectF band(m.page.left(), m.page.top(), m.page.width(), m.headerHeight);
-    QLinearGradient red(band.topLeft(), band.bottomLeft());
-    red.setColorAt(0, QColor(238, 70, 60));
-    red.setColorAt(1, QColor(170, 16, 24));
-    painter.fillRect(band, red);
-    painter.fillRect(QRectF(band.left(), band.top(), band.width(), band.height() * 0.38),
-                     QColor(255, 255, 255, 45));
-    painter.restore();
-    painter.setPen(QPen(QColor(120, 130, 150), m.size > 100 ? 2 : 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(pagePath(m));
-}
-
-void drawRing(QPainter &painter, const IconMeasures &m, qreal at) {
-    const qreal centreX = alignForWidth(m, at, m.ringWidth);
-    const QRectF hole(centreX - m.ringWidth * 0.45, m.page.top() + m.headerHeight * 0.42,
-                      m.ringWidth * 0.9, m.ringWidth * 0.7);
+void drawBox(QPainter &painter, const IconLayout &l) {
+    const qreal corner = l.pixelScale > 0 ? 0 : l.size * 0.06;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(90, 10, 16));
-    painter.drawEllipse(hole);
-    const QRectF ring(centreX - m.ringWidth / 2, hole.center().y() - m.ringHeight, m.ringWidth,
-                      m.ringHeight);
-    QLinearGradient metal(ring.topLeft(), ring.topRight());
-    metal.setColorAt(0, QColor(110, 114, 124));
-    metal.setColorAt(0.45, QColor(245, 247, 252));
-    metal.setColorAt(1, QColor(120, 124, 134));
-    painter.setPen(QPen(QColor(70, 74, 84), m.size > 100 ? 1.5 : 0.8));
-    painter.setBrush(metal);
-    painter.drawRoundedRect(ring, m.ringWidth / 2, m.ringWidth / 2);
-}
-
-void drawCrystal(QPainter &painter, const IconMeasures &m) {
-    const QRectF body(m.page.left(), m.page.top() + m.headerHeight, m.page.width(),
-                      m.page.height() - m.headerHeight);
-    const QPointF centre(alignForWidth(m, body.center().x(), m.crystalLine),
-                         alignForWidth(m, body.center().y(), m.crystalLine));
-    if (m.size > 100) {
-        QRadialGradient glow(centre, m.crystalRadius * 1.3);
-        glow.setColorAt(0, QColor(150, 200, 255, 110));
-        glow.setColorAt(1, QColor(150, 200, 255, 0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(glow);
-        painter.drawEllipse(centre, m.crystalRadius * 1.3, m.crystalRadius * 1.3);
-        drawSnowCrystal(painter, centre, m.crystalRadius, QColor(20, 60, 150), m.crystalLine + 3,
-                        m.crystalBranches);
+    painter.setBrush(Gold);
+    painter.drawRoundedRect(l.box, corner, corner);
+    QLinearGradient red(l.box.topLeft(), l.box.bottomRight());
+    red.setColorAt(0, BoxLight);
+    red.setColorAt(1, BoxDark);
+    painter.setBrush(red);
+    const QRectF inner = l.box.adjusted(l.frame, l.frame, -l.frame, -l.frame);
+    painter.drawRoundedRect(inner, corner * 0.6, corner * 0.6);
+    if (l.pixelScale == 0) {
+        painter.setPen(QPen(DarkGold, std::max(1.0, l.size / 128.0)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(l.box, corner, corner);
     }
-    drawSnowCrystal(painter, centre, m.crystalRadius, QColor(40, 120, 220), m.crystalLine,
-                    m.crystalBranches);
 }
 
-QImage drawIcon(const IconMeasures &m) {
-    QImage image(m.size, m.size, QImage::Format_ARGB32_Premultiplied);
+// A door: its leaf and a line round it.
+void drawDoor(QPainter &painter, const IconLayout &l, const QRectF &door, const QColor &leaf) {
+    painter.setBrush(leaf);
+    if (l.pixelScale > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(door);
+        return;
+    }
+    painter.setPen(QPen(DoorLine, std::max(1.0, l.size / 96.0)));
+    painter.drawRect(door);
+}
+
+// "24" on whole pixels: three by five per digit, enlarged by whole pixels, for the sizes where a
+// font would blur.
+void drawPixelNumeral(QPainter &painter, const QRectF &door, int scale) {
+    static const std::array<const char *, 5> glyphs = {"###.#.#", "..#.#.#", "###.###", "#.....#",
+                                                       "###...#"};
+    const int left = int(door.center().x() - 3.5 * scale);
+    const int top = int(door.center().y() - 2.5 * scale);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            if (glyphs[std::size_t(y)][x] == '#')
+                painter.fillRect(left + x * scale, top + y * scale, scale, scale, Numeral);
+}
+
+void drawNumber(QPainter &painter, const QRectF &door, const QString &number, qreal height) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(int(height));
+    QPainterPath text;
+    text.addText(0, 0, font, number);
+    const QRectF ink = text.boundingRect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Numeral);
+    painter.drawPath(text.translated(door.center() - ink.center()));
+}
+
+void drawNumeral(QPainter &painter, const IconLayout &l, const QRectF &door) {
+    if (l.pixelScale > 0)
+        drawPixelNumeral(painter, door, l.pixelScale);
+    else
+        drawNumber(painter, door, QStringLiteral("24"), door.height() * 0.78);
+}
+
+// Small doors in rows of three, scattered days on them where there is room, and the large door
+// below them over the whole width.
+void drawDoors(QPainter &painter, const IconLayout &l) {
+    static const std::array<const char *, 6> days = {"7", "12", "3", "18", "9", "21"};
+    const QRectF area =
+        l.box.adjusted(l.frame + l.gap, l.frame + l.gap, -l.frame - l.gap, -l.frame - l.gap);
+    const qreal largeHeight = l.pixelScale > 0 ? 7 * l.pixelScale : area.height() * 0.4;
+    const qreal rowHeight =
+        l.pixelScale > 0
+            ? std::floor((area.height() - largeHeight - l.gap * l.doorRows) / l.doorRows)
+            : (area.height() - largeHeight - l.gap * l.doorRows) / l.doorRows;
+    const qreal doorWidth = (area.width() - 2 * l.gap) / 3;
+    for (int row = 0; row < l.doorRows; ++row)
+        for (int column = 0; column < 3; ++column) {
+            QRectF door(area.left() + column * (doorWidth + l.gap),
+                        area.top() + row * (rowHeight + l.gap), doorWidth, rowHeight);
+            if (l.pixelScale > 0)
+                door = QRectF(door.toRect());
+            drawDoor(painter, l, door, Cream);
+            if (l.size >= 64)
+                drawNumber(painter, door, QString::fromLatin1(days[std::size_t(row * 3 + column)]),
+                           door.height() * 0.55);
+        }
+    const qreal top = area.top() + l.doorRows * (rowHeight + l.gap);
+    const QRectF large(area.left(), top, area.width(), area.bottom() - top);
+    drawDoor(painter, l, large, Gold);
+    drawNumeral(painter, l, large);
+}
+
+QImage drawIcon(int size) {
+    const IconLayout layout = layoutFor(size);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawShadow(painter, m);
-    drawSheet(painter, m);
-    drawHeader(painter, m);
-    drawCrystal(painter, m);
-    drawRing(painter, m, m.page.left() + m.page.width() * 0.27);
-    drawRing(painter, m, m.page.left() + m.page.width() * 0.73);
+    painter.setRenderHint(QPainter::Antialiasing, layout.pixelScale == 0);
+    drawShadow(painter, layout);
+    drawBox(painter, layout);
+    drawDoors(painter, layout);
     return image;
 }
 
-template <const IconMeasures &measures> QImage drawSized() {
-    return drawIcon(measures);
+template <int size> QImage drawSized() {
+    return drawIcon(size);
 }
 
 } // namespace
 
-static ArtRegistration largeRegistration("advent_icon.png", drawSized<Large>);
-static ArtRegistration smallRegistration("advent_icon48.png", drawSized<Small>);
+static ArtRegistration largeRegistration("advent_icon.png", drawSized<256>);
+static ArtRegistration smallRegistration("advent_icon48.png", drawSized<48>);
 
 // The icon theme's sizes, for installation only.
-static ArtRegistration theme16("icon-16.png", drawSized<Least>, ArtUse::InstallOnly);
-static ArtRegistration theme24("icon-24.png", drawSized<Minute>, ArtUse::InstallOnly);
-static ArtRegistration theme32("icon-32.png", drawSized<Tiny>, ArtUse::InstallOnly);
-static ArtRegistration theme48("icon-48.png", drawSized<Small>, ArtUse::InstallOnly);
-static ArtRegistration theme64("icon-64.png", drawSized<Medium>, ArtUse::InstallOnly);
-static ArtRegistration theme128("icon-128.png", drawSized<Half>, ArtUse::InstallOnly);
-static ArtRegistration theme256("icon-256.png", drawSized<Large>, ArtUse::InstallOnly);
+static ArtRegistration theme16("icon-16.png", drawSized<16>, ArtUse::InstallOnly);
+static ArtRegistration theme24("icon-24.png", drawSized<24>, ArtUse::InstallOnly);
+static ArtRegistration theme32("icon-32.png", drawSized<32>, ArtUse::InstallOnly);
+static ArtRegistration theme48("icon-48.png", drawSized<48>, ArtUse::InstallOnly);
+static ArtRegistration theme64("icon-64.png", drawSized<64>, ArtUse::InstallOnly);
+static ArtRegistration theme128("icon-128.png", drawSized<128>, ArtUse::InstallOnly);
+static ArtRegistration theme256("icon-256.png", drawSized<256>, ArtUse::InstallOnly);
