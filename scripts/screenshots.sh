@@ -9,6 +9,8 @@ cmake --build "$build" --target door-gallery
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
 QT_QPA_PLATFORM=offscreen "$build/door-gallery" docs docs/ >"$table"
+# The program icon as a desktop shows it, large and small.
+for size in 128 48 16; do cp "$build/art/icon-$size.png" docs/; done
 # Everything between the two marks is replaced by the new table.
 awk -v table="$table" '
   /^<!-- gallery -->$/ { print; while ((getline line < table) > 0) print line; skip = 1; next }
