@@ -11,8 +11,8 @@
 
 namespace {
 
-// UTF-16 and UTF-32 text starts with one of these; either holds NUL bytes that end the text
-// early for the parser.
+// Text with a NUL byte or a UTF-16/32 signature is no INI text: the parser would stop at the
+// first NUL or read nothing, and a save would drop all it did not read.
 bool isIniText(const QByteArray &text) {
     return !text.contains('\0') && !text.startsWith("\xFF\xFE") && !text.startsWith("\xFE\xFF");
 }
