@@ -3,13 +3,10 @@
 #include "platform/Application.h"
 
 int main(int argc, char **argv) {
-    if (const std::optional<int> status = commandline::answerInformationRequest(argc, argv))
+    if (const std::optional<int> status = commandline::answerBeforeStart(argc, argv))
         return *status;
     preloadCalendarBackground();
     platform::Application app(argc, argv);
-    if (const std::optional<int> status =
-            commandline::rejectUnknownArguments(QApplication::arguments()))
-        return *status;
     QGuiApplication::setDesktopFileName(QStringLiteral(ADVENT_APP_ID));
     return runCalendar();
 }

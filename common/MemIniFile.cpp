@@ -9,6 +9,16 @@
 
 #include <string>
 
+namespace {
+
+// Text with a NUL byte or a UTF-16/32 signature is no INI text: the parser would stop at the
+// first NUL or read nothing, and a save would drop all it did not read.
+bool isIniText(const QByteArray &text) {
+    return !text.contains('\0') && !text.startsWith("\xFF\xFE") && !text.startsWith("\xFE\xFF");
+}
+
+} // namespace
+
 struct MemIniFile::Contents {
     // The case-insensitive variant: "proxyhost" and "ProxyHost" are one key, as in INI files.
     CSimpleIniA ini;
@@ -21,10 +31,13 @@ MemIniFile::MemIniFile() : contents_(std::make_unique<Contents>()) {
 
 MemIniFile::~MemIniFile() = default;
 
-void MemIniFile::setText(const QByteArray &text) {
+bool MemIniFile::setText(const QByteArray &text) {
     contents_->ini.Reset();
-    if (contents_->ini.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0)
-        contents_->ini.Reset();
+    if (isIniText(text) &&
+        contents_->ini.LoadData(text.constData(), static_cast<size_t>(text.size())) >= 0)
+        return true;
+    contents_->ini.Reset();
+    return false;
 }
 
 QByteArray MemIniFile::text() const {

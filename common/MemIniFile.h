@@ -13,8 +13,10 @@ public:
     MemIniFile(const MemIniFile &) = delete;
     MemIniFile &operator=(const MemIniFile &) = delete;
 
-    // Replaces the contents by the parsed text; text that cannot be parsed leaves them empty.
-    void setText(const QByteArray &text);
+    // Replaces the contents by the parsed text. Text that is no INI text (a NUL byte, a UTF-16
+    // or UTF-32 signature) or cannot be parsed leaves them empty and gives false: written back,
+    // such a file would lose what was not understood.
+    bool setText(const QByteArray &text);
     QByteArray text() const;
 
     QString readString(const char *section, const char *key, const QString &fallback) const;

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +52,24 @@ std::optional<QByteArray> readAtMost(int fd, qint64 limit) {
     return bytes;
 }
 
+// A folder named by the environment; the XDG base-directory rules ignore a relative one.
+QString absoluteFolderFromEnvironment(const char *variable) {
+    const QString folder = QFile::decodeName(qgetenv(variable));
+    return QDir::isAbsolutePath(folder) ? folder : QString();
+}
+
+// Creates the folder and any missing parent for its owner's eyes only, as the settings inside
+// hold a password.
+bool makeOwnerFolder(const QString &folder) {
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return true;
+    const QString parent = info.absolutePath();
+    if (parent != info.absoluteFilePath() && !makeOwnerFolder(parent))
+        return false;
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST;
+}
+
 } // namespace
 
 QString location(const QString &programPath, const QString &configFolder) {
@@ -63,7 +81,11 @@ QString location(const QString &programPath, const QString &configFolder) {
 }
 
 QString configFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString configHome = absoluteFolderFromEnvironment("XDG_CONFIG_HOME");
+    if (!configHome.isEmpty())
+        return configHome;
+    const QString home = absoluteFolderFromEnvironment("HOME");
+    return home.isEmpty() ? QString() : QDir(home).filePath(QStringLiteral(".config"));
 }
 
 QString programPath() {
@@ -80,7 +102,8 @@ std::optional<QByteArray> read(const QString &path) {
 }
 
 bool write(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!makeOwnerFolder(QFileInfo(path).absolutePath()))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -16,7 +16,8 @@ inline constexpr qint64 maxSize = 64 * 1024;
 // the configuration folder, or beside the program when there is no configuration folder.
 QString location(const QString &programPath, const QString &configFolder);
 
-// The user's configuration folder (honours XDG_CONFIG_HOME); empty when there is none.
+// The user's configuration folder: XDG_CONFIG_HOME, else ~/.config; a relative or missing value
+// does not count, and without either the result is empty.
 QString configFolder();
 
 // The path of the running program.
@@ -25,7 +26,8 @@ QString programPath();
 // The file's bytes; none when it is missing, no regular file, too large or unreadable.
 std::optional<QByteArray> read(const QString &path);
 
-// Replaces the file in one step, readable and writable by its owner only. False on failure.
+// Replaces the file in one step, readable and writable by its owner only; a missing folder is
+// created for the owner only (0700). False on failure.
 bool write(const QString &path, const QByteArray &bytes);
 
 } // namespace settingsfile

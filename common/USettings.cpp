@@ -25,7 +25,7 @@ TAppSettings::TAppSettings()
 TAppSettings::TAppSettings(const QString &programPath, const QString &configFolder)
     : FileName(settingsfile::location(programPath, configFolder)) {
     if (const std::optional<QByteArray> bytes = settingsfile::read(FileName))
-        Ini.setText(*bytes);
+        keepFile_ = !Ini.setText(*bytes);
     else
         keepFile_ = QFileInfo::exists(FileName);
     Load();

@@ -40,6 +40,7 @@ private:
     void Save();
     void applyProxy();
 
-    // The file is there but could not be read; a save must not replace it with our few keys.
+    // The file is there but could not be read or was not understood; a save must not replace
+    // it with our few keys.
     bool keepFile_ = false;
 };

@@ -37,8 +37,11 @@ double fromDateTime(const QDateTime &moment) {
 
 QDateTime toDateTime(double days) {
     const double whole = std::floor(days);
-    const auto ms = static_cast<int>(std::lround((days - whole) * msPerDay));
-    return QDateTime(epochDate.addDays(static_cast<qint64>(whole)), QTime(0, 0)).addMSecs(ms);
+    const auto ms = static_cast<qint64>(std::llround((days - whole) * msPerDay));
+    // The fraction is the wall-clock time of day: counted from midnight it would be an hour off
+    // on the days the clocks change.
+    const QDate date = epochDate.addDays(static_cast<qint64>(whole) + ms / qint64(msPerDay));
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms % qint64(msPerDay))));
 }
 
 double now() {

@@ -1,10 +1,11 @@
+#include "app/CommandLine.h"
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 
-// The command line of the real executable: information requests answer without a display, an
-// unknown argument is refused, and Qt's own options still start the calendar.
+// The command line: information requests and unknown arguments answer without a display, and
+// Qt's own options still start the calendar.
 class TestCommandLine : public QObject {
     Q_OBJECT
 
@@ -65,14 +66,73 @@ private slots:
         QVERIFY(outcome.err.isEmpty());
     }
 
-    void unknownArgumentIsRefusedWithStatusTwo() {
+    // No display at all: the refusal comes before Qt would look for one.
+    void unknownArgumentIsRefusedWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("option") << QStringList{"--bogus"} << "--bogus";
+        QTest::newRow("after a Qt option")
+            << QStringList{"-platform", "offscreen", "--farbe"} << "--farbe";
+    }
+    void unknownArgumentIsRefusedWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, refused);
         QProcessEnvironment environment = withoutDisplay();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        const Outcome outcome = run({QStringLiteral("--farbe")}, environment);
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        const Outcome outcome = run(arguments, environment);
         QCOMPARE(outcome.status, 2);
         QVERIFY(outcome.out.isEmpty());
-        QVERIFY(outcome.err.contains(
-            QStringLiteral("advent-calendar: unbekanntes Argument „--farbe“\n")));
+        QCOMPARE(outcome.err, QStringLiteral("advent-calendar: unbekanntes Argument „%1“\n"
+                                             "„advent-calendar --help“ zeigt, was das Programm "
+                                             "versteht.\n")
+                                  .arg(refused));
+    }
+
+    // Which arguments start the calendar (empty), and which one is refused first.
+    void argumentsAreSortedBeforeStart_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("refused");
+        const auto row = [](const char *name, const QStringList &arguments, const char *refused) {
+            QTest::newRow(name) << arguments << QString::fromUtf8(refused);
+        };
+        row("none", {}, "");
+        row("platform", {"-platform", "offscreen"}, "");
+        row("platform, two dashes", {"--platform", "offscreen"}, "");
+        row("value looks like an option", {"-qwindowtitle", "--farbe"}, "");
+        row("X11 display and name", {"-display", ":1", "-name", "advent"}, "");
+        row("switches", {"-reverse", "--widgetcount", "-sync"}, "");
+        row("assigned values", {"-style=Fusion", "-qmljsdebugger=port:1"}, "");
+        row("style with value", {"-style", "Fusion", "-stylesheet", "a.qss"}, "");
+        row("value last", {"-platform"}, "");
+        row("word", {"kalender"}, "kalender");
+        row("lone dash", {"-"}, "-");
+        row("two dashes", {"--"}, "--");
+        row("platform with equals sign", {"-platform=offscreen"}, "-platform=offscreen");
+        row("first of two", {"-x", "-y"}, "-x");
+        row("after a value", {"-platform", "offscreen", "offscreen"}, "offscreen");
+    }
+    void argumentsAreSortedBeforeStart() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, refused);
+        const std::optional<commandline::Answer> answer =
+            commandline::answer(QStringList{"advent-calendar"} + arguments);
+        QCOMPARE(answer.has_value(), !refused.isEmpty());
+        if (!answer)
+            return;
+        QCOMPARE(answer->status, 2);
+        QVERIFY(answer->isError);
+        QVERIFY(answer->text.startsWith(
+            QStringLiteral("advent-calendar: unbekanntes Argument „%1“\n").arg(refused)));
+    }
+
+    void helpWinsOverAnUnknownArgument() {
+        const std::optional<commandline::Answer> answer =
+            commandline::answer({"advent-calendar", "--farbe", "-h"});
+        QVERIFY(answer);
+        QCOMPARE(answer->status, 0);
+        QVERIFY(!answer->isError);
+        QVERIFY(answer->text.startsWith(QStringLiteral("Aufruf: advent-calendar [OPTION]\n")));
     }
 
     void qtOptionsStartTheCalendar() {

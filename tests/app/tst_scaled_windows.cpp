@@ -131,6 +131,7 @@ private slots:
 };
 
 int main(int argc, char **argv) {
+    const OwnConfigurationFolder settingsFolder;
     QTemporaryFile configuration;
     if (!configuration.open())
         return 1;

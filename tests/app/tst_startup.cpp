@@ -1,13 +1,25 @@
 #include "app/StartUp.h"
+#include "common/USettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
 class StartUpTest : public QObject {
     Q_OBJECT
 private slots:
+    // The calendar started here reads the settings of the test's own configuration folder,
+    // never those of whoever runs the tests.
+    void theSettingsComeFromTheTestsOwnFolder() {
+        const QString own = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(QDir(own).isAbsolute());
+        QVERIFY(QDir(own).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        QCOMPARE(TAppSettings().FileName,
+                 QDir(own).filePath(QStringLiteral("Dovevadavudedidaredi.ini")));
+    }
+
     void aBrokenIconIsShownAndEndsWithStatusOne_data() {
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("error");

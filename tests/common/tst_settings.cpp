@@ -1,16 +1,43 @@
 #include "common/ServerConnection.h"
 #include "common/SettingsFile.h"
 #include "common/USettings.h"
+#include "platform/Clock.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ctime>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Sets or removes an environment variable for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char *name, const std::optional<QByteArray> &value)
+        : name_(name),
+          old_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+        set(value);
+    }
+    ~ScopedVariable() { set(old_); }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    void set(const std::optional<QByteArray> &value) {
+        if (value)
+            qputenv(name_, *value);
+        else
+            qunsetenv(name_);
+        ::tzset();
+    }
+
+    const char *name_;
+    std::optional<QByteArray> old_;
+};
 
 const QString iniName = QStringLiteral("Dovevadavudedidaredi.ini");
 
@@ -55,12 +82,6 @@ QVariant loadedValue(const TAppSettings &settings, const QString &key) {
 class SettingsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        // Never the real home folder's configuration.
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
-    }
-
     void init() {
         connection_.emplace();
         folder_.emplace();
@@ -118,12 +139,79 @@ private slots:
 
     void configurationFolderFollowsXdgConfigHome() {
         const QTemporaryDir config;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const ScopedVariable configHome("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         writeFile(QDir(config.path()).filePath(iniName), "[General]\nUserName=Xaver\n");
         const TAppSettings settings;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
         QCOMPARE(settings.FileName, QDir(config.path()).filePath(iniName));
         QCOMPARE(settings.UserName, QStringLiteral("Xaver"));
+    }
+
+    // A relative or missing folder does not count; without any the program's folder holds the
+    // file. "-" stands for an unset variable, "<tmp>" for a temporary folder.
+    void configurationFolderFollowsTheXdgRules_data() {
+        QTest::addColumn<QString>("configHome");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("expected");
+        const QString program = QCoreApplication::applicationDirPath() + "/" + iniName;
+        QTest::newRow("absolute") << "<tmp>/cfg"
+                                  << "<tmp>/home"
+                                  << "<tmp>/cfg/" + iniName;
+        QTest::newRow("relative") << "cfg"
+                                  << "<tmp>/home"
+                                  << "<tmp>/home/.config/" + iniName;
+        QTest::newRow("empty") << ""
+                               << "<tmp>/home"
+                               << "<tmp>/home/.config/" + iniName;
+        QTest::newRow("unset") << "-"
+                               << "<tmp>/home"
+                               << "<tmp>/home/.config/" + iniName;
+        QTest::newRow("HOME unset") << "-"
+                                    << "-" << program;
+        QTest::newRow("HOME empty") << ""
+                                    << "" << program;
+        QTest::newRow("HOME relative") << "-"
+                                       << "home" << program;
+        QTest::newRow("both relative") << "cfg"
+                                       << "home" << program;
+        QTest::newRow("absolute without HOME") << "<tmp>/cfg"
+                                               << "-"
+                                               << "<tmp>/cfg/" + iniName;
+    }
+    void configurationFolderFollowsTheXdgRules() {
+        QFETCH(QString, configHome);
+        QFETCH(QString, home);
+        QFETCH(QString, expected);
+        const auto value = [this](const QString &text) -> std::optional<QByteArray> {
+            if (text == QLatin1String("-"))
+                return std::nullopt;
+            return QFile::encodeName(QString(text).replace("<tmp>", folder_->path()));
+        };
+        const ScopedVariable configHomeVariable("XDG_CONFIG_HOME", value(configHome));
+        const ScopedVariable homeVariable("HOME", value(home));
+        QCOMPARE(TAppSettings().FileName, QString(expected).replace("<tmp>", folder_->path()));
+    }
+
+    // The wall-clock time, also on the days the clocks change.
+    void logLineCarriesTheLocalTime_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("December") << QDate(2016, 12, 1) << "[2016-12-01 08:05:03.007] ClearProxy";
+        QTest::newRow("clocks go back")
+            << QDate(2016, 10, 30) << "[2016-10-30 08:05:03.007] ClearProxy";
+        QTest::newRow("clocks go forward")
+            << QDate(2016, 3, 27) << "[2016-03-27 08:05:03.007] ClearProxy";
+    }
+    void logLineCarriesTheLocalTime() {
+        QFETCH(QDate, day);
+        QFETCH(QString, line);
+        const ScopedVariable timeZone("TZ", QByteArray("Europe/Berlin"));
+        QStringList log;
+        server::ComLog = &log;
+        platform::clock::setFixed(QDateTime(day, QTime(8, 5, 3, 7)));
+        { const TAppSettings settings = load(); }
+        server::ComLog = nullptr;
+        platform::clock::useSystemClock();
+        QCOMPARE(log, QStringList{line});
     }
 
     void defaultsWithoutFile() {
@@ -306,7 +394,7 @@ private slots:
             << QByteArray("[General]\nUserName=Kl\xE4re\xFF\nProxyPort=3128\n")
             << QStringLiteral("Kl\uFFFDre\uFFFD") << 3128;
         QTest::newRow("zero byte")
-            << QByteArray("[General]\nProxyPort=3128\n\0UserName=X\n", 37) << "" << 3128;
+            << QByteArray("[General]\nProxyPort=3128\n\0UserName=X\n", 37) << "" << 8080;
         QTest::newRow("empty") << QByteArray() << "" << 8080;
     }
     void damagedFile() {
@@ -322,6 +410,51 @@ private slots:
             QCOMPARE(server::ApiUrl, server::builtInApiUrl());
         }
         QCOMPARE(readFile(iniPath()), ini);
+    }
+
+    // Written back, these would lose what the parser did not understand.
+    void fileNotUnderstoodGivesDefaultsAndIsKept_data() {
+        QTest::addColumn<QByteArray>("ini");
+        const QString text = QStringLiteral("[General]\r\nUserName=Kläre\r\nProxyPort=3128\r\n");
+        QByteArray littleEndian("\xFF\xFE");
+        QByteArray bigEndian("\xFE\xFF");
+        for (const QChar c : text) {
+            littleEndian += char(c.unicode() & 0xFF);
+            littleEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() & 0xFF);
+        }
+        QTest::newRow("UTF-16 LE with signature") << littleEndian;
+        QTest::newRow("UTF-16 BE with signature") << bigEndian;
+        QTest::newRow("zero byte") << QByteArray("[General]\nProxyPort=3128\n\0UserName=X\n", 37);
+    }
+    void fileNotUnderstoodGivesDefaultsAndIsKept() {
+        QFETCH(QByteArray, ini);
+        writeFile(iniPath(), ini);
+        {
+            TAppSettings settings = load();
+            QCOMPARE(settings.UserName, QString());
+            QCOMPARE(settings.ProxyPort, 8080);
+            settings.SetUserToken(QStringLiteral("f00d"));
+            QVERIFY(settings.Modified);
+        }
+        QCOMPARE(readFile(iniPath()), ini);
+    }
+
+    void savingCreatesMissingFoldersForTheOwnerOnly() {
+        const QDir root(folder_->path());
+        const QString config = root.filePath(QStringLiteral("home/.config"));
+        {
+            TAppSettings settings(program(), config);
+            settings.SetUserToken(QStringLiteral("f00d"));
+        }
+        QCOMPARE(fileMode(root.filePath(QStringLiteral("home"))) & 0777, 0700);
+        QCOMPARE(fileMode(config) & 0777, 0700);
+        QCOMPARE(fileMode(QDir(config).filePath(iniName)) & 0777, 0600);
+        QCOMPARE(readFile(QDir(config).filePath(iniName)),
+                 QByteArray("[General]\nUserName=\nUseProxy=0\nProxyHost=\nProxyPort=8080\n"
+                            "ProxyUser=\nProxyPass=\n\n\n[2016]\nTarvoRef=\nAnonym=0\n"
+                            "UserToken=f00d\nSolved=0\n"));
     }
 
     void somethingElseInTheFilesPlace_data() {
@@ -371,7 +504,6 @@ private:
     QString iniPath() const { return QDir(folder_->path()).filePath(iniName); }
     TAppSettings load() const { return TAppSettings(program(), folder_->path()); }
 
-    QTemporaryDir config_;
     std::optional<QTemporaryDir> folder_;
     std::optional<server::ServerConnection> connection_;
 };

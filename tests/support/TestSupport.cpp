@@ -4,7 +4,14 @@
 #include "platform/Random.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
+
+OwnConfigurationFolder::OwnConfigurationFolder() {
+    if (!folder_.isValid())
+        qFatal("no temporary configuration folder: %s", qPrintable(folder_.errorString()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
+}
 
 MessageRecorder::MessageRecorder() {
     platform::setMessageHook([this](const QString &text) { messages << text; });

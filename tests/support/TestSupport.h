@@ -4,13 +4,25 @@
 #include "platform/Application.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-// Every test program runs on a real platform::Application (palette, fonts, key filter, error
-// box) on the offscreen platform.
+// Points XDG_CONFIG_HOME at a fresh empty folder for as long as it lives, so that a test never
+// reads or writes the settings of whoever runs it.
+class OwnConfigurationFolder {
+public:
+    OwnConfigurationFolder();
+
+private:
+    QTemporaryDir folder_;
+};
+
+// Every test program runs with its own configuration folder on a real platform::Application
+// (palette, fonts, key filter, error box) on the offscreen platform.
 #define ADVENT_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char **argv) {                                                              \
+        const OwnConfigurationFolder configuration;                                                \
         platform::Application app(argc, argv);                                                     \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
