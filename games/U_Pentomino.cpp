@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString PieceResource = QStringLiteral("tpento");
-const QString HouseName = QStringLiteral("pentomino_house");
 const QString SolvedText = QStringLiteral("Gratulation! Die Lösung ist richtig!");
 
 const QStringList TaskText = {
@@ -70,7 +68,7 @@ void TfrmPentomino::FormShow() {
 void TfrmPentomino::Zuruecksetzen() {
     QStringList pieceLines;
     LoadCompressedResource(pieceLines, PieceResource);
-    Game.load(pieceLines, platform::loadResourceLines(HouseName));
+    Game.load(pieceLines, platform::loadResourceLines(HouseResource));
     PB1Paint();
 }
 
@@ -90,9 +88,8 @@ void TfrmPentomino::PB1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers s
         Game.Dragging = true;
     else if (button == Qt::RightButton && Game.Selected != 0)
         turnOrMirror(shift, otherButtonHeld);
-    // A taken piece lies on top from now on.
-    if (Game.Selected != 0)
-        PB1Paint();
+    // A taken piece lies on top from now on; a piece let go lies on the grid.
+    PB1Paint();
     finishWhenFull();
 }
 
