@@ -55,9 +55,7 @@ void TfrmPentomino::buildTaskPanel() {
     Panel1 = parts::addPanel(this, {0, 544, 932, 92}, parts::SidePanelGrey);
     btnZurueck = parts::addButton(Panel1, {16, 16, 121, 25}, QStringLiteral("Zurücksetzen"));
     connect(btnZurueck, &QPushButton::clicked, this, &TfrmPentomino::Zuruecksetzen);
-    Label1 = new QLabel(TaskText.join('\n'), Panel1);
-    Label1->setGeometry(152, 16, 727, 56);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 = parts::addTaskText(Panel1, {152, 16, 727, 56}, TaskText);
 }
 
 void TfrmPentomino::FormShow() {
