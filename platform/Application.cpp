@@ -4,11 +4,14 @@
 #include "platform/KeyState.h"
 #include "platform/Memory.h"
 
+#include <QAbstractScrollArea>
+#include <QFocusFrame>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -54,7 +57,7 @@ void drawFocusFrame(QPainter &painter, const QRect &rect) {
 
 bool framesFocus(QStyle::ControlElement element) {
     return element == QStyle::CE_PushButton || element == QStyle::CE_CheckBox ||
-           element == QStyle::CE_RadioButton || element == QStyle::CE_ShapedFrame;
+           element == QStyle::CE_RadioButton;
 }
 
 // Check boxes and radio buttons frame their caption, so the frame leaves their mark whole.
@@ -84,6 +87,11 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override {
+        // A focus frame widget is nothing but the frame.
+        if (element == CE_FocusFrame) {
+            drawFocusFrame(*painter, option->rect);
+            return;
+        }
         QProxyStyle::drawControl(element, option, painter, widget);
         if (!framesFocus(element) || !option->state.testFlag(State_HasFocus))
             return;
@@ -113,6 +121,19 @@ void loadGermanTexts(QApplication &app) {
         QApplication::installTranslator(translator);
 }
 
+// A memo's or list's text covers the whole control, so its frame lies around it: a focus frame
+// widget just outside, following the focus.
+void frameFocusedScrollAreas(QApplication &app) {
+    QObject::connect(&app, &QApplication::focusChanged, &app, [](QWidget *, QWidget *now) {
+        static QPointer<QFocusFrame> frame;
+        delete frame.data();
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(now)) {
+            frame = new QFocusFrame(area);
+            frame->setWidget(area);
+        }
+    });
+}
+
 } // namespace
 
 void installFontSubstitutions() {
@@ -136,6 +157,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     setPalette(classicPalette());
     loadGermanTexts(*this);
     installKeyStateFilter(this);
+    frameFocusedScrollAreas(*this);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event) {

@@ -121,8 +121,9 @@ void checkFocusFrame(QWidget &window) {
     QWidget *focused = window.focusWidget();
     QVERIFY(focused);
     const QImage shot = window.grab().toImage();
-    const QRect frame =
-        standingOut(shot, QRect(focused->mapTo(&window, QPoint(0, 0)), focused->size()));
+    // A frame may lie on the control's edge or just around it.
+    const QRect control(focused->mapTo(&window, QPoint(0, 0)), focused->size());
+    const QRect frame = standingOut(shot, control.adjusted(-2, -2, 2, 2));
     QVERIFY(frame.width() > 4 && frame.height() > 4);
     const QRgb face = mostCommon(shot, frame.adjusted(2, 2, -2, -2));
     for (const EdgeSample &edge : edgeSamples(frame)) {
@@ -218,8 +219,9 @@ private slots:
     void aWindowsFocusedControlStandsOutFromItsFace_data() {
         QTest::addColumn<int>("door");
         QTest::addColumn<QString>("control");
-        QTest::newRow("button") << 10 << "QPushButton";        // "Vogelhaus"
-        QTest::newRow("edit") << 19 << "QLineEdit";            // "Buch"
+        QTest::newRow("button") << 10 << "QPushButton"; // "Vogelhaus"
+        QTest::newRow("edit") << 19 << "QLineEdit";
+        QTest::newRow("memo") << 7 << "QPlainTextEdit";        // "Kalender"            // "Buch"
         QTest::newRow("radio button") << 11 << "QRadioButton"; // "Schokolade"
         QTest::newRow("check box") << 17 << "QCheckBox";       // "Sudoku 2D"
     }
