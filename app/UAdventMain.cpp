@@ -88,6 +88,8 @@ TfrmAdventMain::TfrmAdventMain(const TRaetselDefTable &defs, QWidget *parent)
 
     imgKalender = new platform::PaintBox(this);
     imgKalender->setGeometry(0, 0, 1096, 685);
+    // The picture is no board; the doors tell their days and states themselves.
+    imgKalender->setAccessibleName(QStringLiteral("Weihnachtsbild"));
     createHiddenActions();
 
     lbTitle = new QLabel(this);
@@ -159,6 +161,7 @@ void TfrmAdventMain::createDoorButton(int gridPosition) {
     door.Button = new QPushButton(door.Name, this);
     door.Button->setGeometry(QRect(doorButtonPosition(gridPosition), QSize(buttonWidth, 25)));
     door.Button->setProperty("Tag", gridPosition);
+    door.Button->setAccessibleDescription(QStringLiteral("Tag %1").arg(door.Index + 1));
     connect(door.Button, &QPushButton::clicked, this,
             [this, button = door.Button] { RaetselButtonHandler(button); });
 }
@@ -215,5 +218,7 @@ void TfrmAdventMain::FlockeMalen(int I) {
     Picture.setFontSize(18);
     Picture.setFontColor(QColor(0, 0, 255));
     Picture.textOut(570 + 120 * (I % columns), 250 + 90 * (I / columns), QStringLiteral("❄"));
+    Raetsel[I].Button->setAccessibleDescription(
+        QStringLiteral("Tag %1, gelöst").arg(Raetsel[I].Index + 1));
     showPicture();
 }

@@ -13,6 +13,11 @@
 #include <QTextDocument>
 
 namespace parts {
+namespace {
+
+const QString TaskTextName = QStringLiteral("Aufgabe");
+
+} // namespace
 
 QFont pixelFont(const QString &name, int pixels, bool bold) {
     QFont font(name);
@@ -55,7 +60,17 @@ QPlainTextEdit *addMemo(QWidget *parent, const QRect &geometry, const QStringLis
         memo->setPalette(pal);
     }
     memo->setPlainText(lines.join('\n'));
+    memo->setAccessibleName(TaskTextName);
     return memo;
+}
+
+QLabel *addTaskText(QWidget *parent, const QRect &geometry, const QStringList &lines,
+                    Qt::Alignment alignment) {
+    auto *label = new QLabel(lines.join('\n'), parent);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    label->setAccessibleName(TaskTextName);
+    return label;
 }
 
 QLabel *addLabel(QWidget *parent, int left, int top, const QString &caption) {

@@ -48,8 +48,13 @@ struct MemoStyle {
 };
 
 // The classic memo: a text shown line by line, wrapped at the memo's width, without scroll bars.
+// Every memo holds a task text, and a screen reader calls it so: "Aufgabe".
 QPlainTextEdit *addMemo(QWidget *parent, const QRect &geometry, const QStringList &lines,
                         const MemoStyle &style);
+
+// A task text set line by line in a label; a screen reader calls it "Aufgabe".
+QLabel *addTaskText(QWidget *parent, const QRect &geometry, const QStringList &lines,
+                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 // A caption whose top-left corner is at the given position, sized to its text.
 QLabel *addLabel(QWidget *parent, int left, int top, const QString &caption);

@@ -1,11 +1,29 @@
 #include "games/PentominoGame.h"
 
+#include "platform/Resources.h"
+
 #include <algorithm>
 
 namespace {
 
 int roundToInt(double value) {
     return int(roundHalfEven(value));
+}
+
+QPoint houseOffset(const HouseOutline &house) {
+    return {-(house.BoardWidth / 2), -(house.BoardLineCount / 2)};
+}
+
+// Pieces are found by the colour under the pointer.
+bool coloursDiffer(const QVector<PieceRec> &pieces) {
+    QList<QRgb> seen = {qRgb(255, 255, 255), qRgb(0, 0, 0), PentominoGame::HouseColour.rgb(),
+                        PentominoGame::GridColour.rgb(), PentominoGame::HouseOutlineColour.rgb()};
+    for (const PieceRec &piece : pieces) {
+        if (seen.contains(piece.Colour.rgb()))
+            return false;
+        seen.append(piece.Colour.rgb());
+    }
+    return true;
 }
 
 } // namespace
@@ -17,25 +35,86 @@ PentominoGame::PentominoGame(int width, int height)
 
 void PentominoGame::load(const QStringList &pieceLines, const QStringList &houseText) {
     const QVector<PieceRec> pieces = parsePieces(pieceLines, MaxPieces);
+    const HouseOutline house(houseText);
+    const QVector<QPoint> fields = fieldsOf(house);
+    checkHouse(fields);
+    checkPieces(pieces, fields);
     Pieces = {};
     PieceCount = int(pieces.size());
     std::copy(pieces.begin(), pieces.end(), Pieces.begin() + 1);
     DrawOrder.clear();
     for (int i = 1; i <= PieceCount; ++i)
         DrawOrder.append(i);
-    const HouseOutline house(houseText);
     BoardLines = house.BoardLines;
     BoardLineCount = house.BoardLineCount;
     BoardWidth = house.BoardWidth;
-    HouseOffsetX = -(BoardWidth / 2);
-    HouseOffsetY = -(BoardLineCount / 2);
+    HouseOffsetX = houseOffset(house).x();
+    HouseOffsetY = houseOffset(house).y();
+    Fields = fields;
     Dragging = false;
     Selected = 0;
     drawGround();
 }
 
+QVector<QPoint> PentominoGame::fieldsOf(const HouseOutline &house) const {
+    const QPoint origin = QPoint(ColOffset, RowOffset) + houseOffset(house);
+    QVector<QPoint> fields;
+    for (int line = 1; line <= house.BoardLineCount; ++line)
+        for (int column = 1; column <= house.BoardLines[line - 1].size(); ++column)
+            if (house.BoardLines[line - 1][column - 1] == '#')
+                fields.append(origin + QPoint(column - 1, line - 1));
+    return fields;
+}
+
+void PentominoGame::checkHouse(const QVector<QPoint> &fields) const {
+    if (fields.size() != HouseFields)
+        throw platform::DataError(QStringLiteral("Das Vogelhaus hat %1 statt %2 Felder.")
+                                      .arg(fields.size())
+                                      .arg(HouseFields));
+    for (const QPoint &field : fields)
+        if (!onBoard(field))
+            throw platform::DataError(
+                QStringLiteral("Das Vogelhaus ragt über das Spielfeld hinaus."));
+}
+
+void PentominoGame::checkPieces(const QVector<PieceRec> &pieces,
+                                const QVector<QPoint> &fields) const {
+    if (pieces.size() != PieceTotal)
+        throw platform::DataError(QStringLiteral("Die Pentomino-Daten haben %1 statt %2 Teile.")
+                                      .arg(pieces.size())
+                                      .arg(PieceTotal));
+    for (int i = 1; i <= PieceTotal; ++i) {
+        if (!isPentomino(pieces[i - 1].Vertices))
+            throw platform::DataError(
+                QStringLiteral("Teil %1 ist kein Pentomino aus fünf Feldern.").arg(i));
+        checkStart(pieces[i - 1], i, fields);
+    }
+    if (!coloursDiffer(pieces))
+        throw platform::DataError(
+            QStringLiteral("Zwei Teile haben dieselbe Farbe oder eines die Farbe des Spielfelds."));
+}
+
+// Square (x, y) of a piece lies in grid column PosX + 1 + x and row PosY - 1 - y.
+void PentominoGame::checkStart(const PieceRec &piece, int index,
+                               const QVector<QPoint> &fields) const {
+    for (const QPoint &square : squaresOf(piece.Vertices)) {
+        const QPoint cell(int(piece.PosX) + 1 + square.x(), int(piece.PosY) - 1 - square.y());
+        if (!onBoard(cell))
+            throw platform::DataError(
+                QStringLiteral("Teil %1 liegt zu Beginn nicht ganz auf dem Spielfeld.").arg(index));
+        if (fields.contains(cell))
+            throw platform::DataError(
+                QStringLiteral("Teil %1 liegt zu Beginn im Vogelhaus.").arg(index));
+    }
+}
+
 QPoint PentominoGame::fieldCell(int line, int column) const {
     return {ColOffset + HouseOffsetX + column - 1, RowOffset + HouseOffsetY + line - 1};
+}
+
+bool PentominoGame::onBoard(const QPoint &cell) const {
+    return cell.x() >= 0 && cell.y() >= 0 && cell.x() < Width / CellSize &&
+           cell.y() < Height / CellSize;
 }
 
 QPoint PentominoGame::samplePoint(const QPoint &cell) const {
@@ -73,13 +152,9 @@ void PentominoGame::drawGround() {
     ground.setBrushStyle(platform::BrushStyle::Solid);
     ground.setPenColor(HouseOutlineColour);
     ground.setBrushColor(HouseColour);
-    for (int line = 1; line <= BoardLineCount; ++line)
-        for (int column = 1; column <= BoardLines[line - 1].size(); ++column)
-            if (BoardLines[line - 1][column - 1] == '#') {
-                const QPoint cell = fieldCell(line, column);
-                ground.rectangle(cell.x() * s, cell.y() * s, (cell.x() + 1) * s + 1,
-                                 (cell.y() + 1) * s + 1);
-            }
+    for (const QPoint &cell : Fields)
+        ground.rectangle(cell.x() * s, cell.y() * s, (cell.x() + 1) * s + 1,
+                         (cell.y() + 1) * s + 1);
     Ground = ground.image();
 }
 
@@ -96,13 +171,14 @@ void PentominoGame::paint(platform::Canvas &canvas) const {
 }
 
 bool PentominoGame::houseFull(const platform::Canvas &canvas) const {
-    for (int line = 1; line <= BoardLineCount; ++line)
-        for (int column = 1; column <= BoardLines[line - 1].size(); ++column)
-            if (BoardLines[line - 1][column - 1] == '#') {
-                const QPoint at = samplePoint(fieldCell(line, column));
-                if (canvas.pixel(at.x(), at.y()) == HouseColour)
-                    return false;
-            }
+    // A game without a house is not full: nothing was loaded.
+    if (Fields.isEmpty())
+        return false;
+    for (const QPoint &field : Fields) {
+        const QPoint at = samplePoint(field);
+        if (canvas.pixel(at.x(), at.y()) == HouseColour)
+            return false;
+    }
     return true;
 }
 
@@ -120,6 +196,7 @@ void PentominoGame::raise(int piece) {
 }
 
 void PentominoGame::select(const QColor &colour, int x, int y) {
+    const int held = Dragging ? Selected : 0;
     Selected = 0;
     for (int i = 1; i <= PieceCount; ++i)
         if (Pieces[i].Colour == colour) {
@@ -128,6 +205,9 @@ void PentominoGame::select(const QColor &colour, int x, int y) {
             Selected = i;
             raise(i);
         }
+    // A press elsewhere during a drag lets the held piece go, as a release would.
+    if (held != 0 && Selected != held)
+        settle(Pieces[held]);
 }
 
 void PentominoGame::turnSelected() {
@@ -160,8 +240,15 @@ void PentominoGame::drop(int x, int y) {
         return;
     const QPoint pointer = clampPointer(x, y);
     PieceRec &piece = Pieces[Selected];
-    piece.PosX = roundHalfEven((pointer.x() - GrabX) / CellSize);
-    piece.PosY = roundHalfEven((pointer.y() - GrabY) / CellSize);
+    piece.PosX = (pointer.x() - GrabX) / CellSize;
+    piece.PosY = (pointer.y() - GrabY) / CellSize;
+    settle(piece);
+}
+
+// The piece snaps to the nearest grid position on the board.
+void PentominoGame::settle(PieceRec &piece) const {
+    piece.PosX = roundHalfEven(piece.PosX);
+    piece.PosY = roundHalfEven(piece.PosY);
     keepInside(piece);
 }
 

@@ -17,6 +17,8 @@
 class PentominoGame {
 public:
     static constexpr int MaxPieces = 25;
+    static constexpr int PieceTotal = 12;
+    static constexpr int HouseFields = 60;
     static inline const QColor HouseColour{224, 224, 224};
     static inline const QColor GridColour{224, 224, 224};
     static inline const QColor HouseOutlineColour{128, 0, 0};
@@ -25,6 +27,9 @@ public:
     PentominoGame(int width, int height);
 
     // Start positions and orientations from the piece data, the house from its outline text.
+    // Raises platform::DataError, and keeps the game as it was, unless the house has its 60
+    // fields on the board and the twelve pentominoes, each in a colour of its own, start on the
+    // board beside it: damaged data must never look like a full house.
     void load(const QStringList &pieceLines, const QStringList &houseText);
 
     void paint(platform::Canvas &canvas) const;
@@ -33,6 +38,7 @@ public:
 
     // Geometry, shared by painting and the mouse.
     QPoint fieldCell(int line, int column) const; // the grid cell of house line and column, from 1
+    bool onBoard(const QPoint &cell) const;       // the whole cell lies on the paint box
     QPoint samplePoint(const QPoint &cell) const; // where the full test looks into a cell
     QVector<QPoint> outline(const PieceRec &piece) const;
     QPoint clampPointer(int x, int y) const;
@@ -60,13 +66,19 @@ public:
     QStringList BoardLines;
     int BoardLineCount = 0;
     int BoardWidth = 0;
-    QImage Ground; // white ground, grid and house, as every paint starts
+    QVector<QPoint> Fields; // the grid cells of the house, in line order
+    QImage Ground;          // white ground, grid and house, as every paint starts
     bool Dragging = false;
     int Selected = 0;
     double GrabX = 0;
     double GrabY = 0;
 
 private:
+    QVector<QPoint> fieldsOf(const HouseOutline &house) const;
+    void checkHouse(const QVector<QPoint> &fields) const;
+    void checkPieces(const QVector<PieceRec> &pieces, const QVector<QPoint> &fields) const;
+    void checkStart(const PieceRec &piece, int index, const QVector<QPoint> &fields) const;
+    void settle(PieceRec &piece) const;
     void drawGround();
     void raise(int piece);
     void keepInside(PieceRec &piece) const;

@@ -26,8 +26,15 @@ struct PieceRec {
 
 // Reads the piece data: the count, then for each piece a header line, its number, red, green,
 // blue, the vertex count, the vertices as x and y lines, and the start column and row. Every
-// polygon is moved by the rounded means of its x and y values. At most maxPieces are read.
+// polygon is moved by the rounded means of its x and y values. Raises platform::DataError for a
+// line that is no whole number, a count beyond maxPieces, a colour part beyond 0..255 or a
+// vertex count the record has no room for.
 QVector<PieceRec> parsePieces(const QStringList &lines, int maxPieces);
+
+// The unit squares a polygon encloses, each by its corner nearest the origin (y up).
+QVector<QPoint> squaresOf(const QVector<QPoint> &vertices);
+// The polygon runs along grid lines only and encloses exactly five unit squares.
+bool isPentomino(const QVector<QPoint> &vertices);
 
 // The house outline: its lines up to the one that begins with '['; '#' marks a field.
 struct HouseOutline {

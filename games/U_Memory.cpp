@@ -82,8 +82,8 @@ void TfrmMemory::buildBottomPanel(const QImage &sheet, const QImage &back) {
         label->setFont(games::titleFont(19));
         label->adjustSize();
     }
-    Label1 = new QLabel(TaskText.join('\n'), Panel3);
-    Label1->setGeometry(400, 16, 509, 42);
+    Label1 =
+        parts::addTaskText(Panel3, {400, 16, 509, 42}, TaskText, Qt::AlignLeft | Qt::AlignVCenter);
     Image2 = addHiddenPicture(Panel3, 400, 56, sheet);
     Image1 = addHiddenPicture(Panel3, 880, 32, back);
     pictures_ = MemoryPictures::cut(sheet, back);

@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString PieceResource = QStringLiteral("tpento");
-const QString HouseName = QStringLiteral("pentomino_house");
 const QString SolvedText = QStringLiteral("Gratulation! Die Lösung ist richtig!");
 
 const QStringList TaskText = {
@@ -57,9 +55,7 @@ void TfrmPentomino::buildTaskPanel() {
     Panel1 = parts::addPanel(this, {0, 544, 932, 92}, parts::SidePanelGrey);
     btnZurueck = parts::addButton(Panel1, {16, 16, 121, 25}, QStringLiteral("Zurücksetzen"));
     connect(btnZurueck, &QPushButton::clicked, this, &TfrmPentomino::Zuruecksetzen);
-    Label1 = new QLabel(TaskText.join('\n'), Panel1);
-    Label1->setGeometry(152, 16, 727, 56);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 = parts::addTaskText(Panel1, {152, 16, 727, 56}, TaskText);
 }
 
 void TfrmPentomino::FormShow() {
@@ -70,7 +66,7 @@ void TfrmPentomino::FormShow() {
 void TfrmPentomino::Zuruecksetzen() {
     QStringList pieceLines;
     LoadCompressedResource(pieceLines, PieceResource);
-    Game.load(pieceLines, platform::loadResourceLines(HouseName));
+    Game.load(pieceLines, platform::loadResourceLines(HouseResource));
     PB1Paint();
 }
 
@@ -90,9 +86,8 @@ void TfrmPentomino::PB1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers s
         Game.Dragging = true;
     else if (button == Qt::RightButton && Game.Selected != 0)
         turnOrMirror(shift, otherButtonHeld);
-    // A taken piece lies on top from now on.
-    if (Game.Selected != 0)
-        PB1Paint();
+    // A taken piece lies on top from now on; a piece let go lies on the grid.
+    PB1Paint();
     finishWhenFull();
 }
 

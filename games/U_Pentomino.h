@@ -28,6 +28,10 @@ public:
     QPushButton *btnZurueck;
     QLabel *Label1;
 
+    // Where every reset reads the pieces (a compressed resource) and the house outline.
+    QString PieceResource = QStringLiteral("tpento");
+    QString HouseResource = QStringLiteral("pentomino_house");
+
     PentominoGame Game{PaintWidth, PaintHeight};
     platform::Canvas OffScreen{PaintWidth, PaintHeight};
 

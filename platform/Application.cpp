@@ -4,12 +4,17 @@
 #include "platform/KeyState.h"
 #include "platform/Memory.h"
 
+#include <QAbstractScrollArea>
+#include <QFocusFrame>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
 #include <exception>
 
@@ -36,7 +41,39 @@ QPalette classicPalette() {
     return pal;
 }
 
-// Fusion, without the theme's icons on dialog buttons: a message box shows a plain "OK".
+// The keyboard focus: a 2-px frame along the control's edge, dark enough to stand out against
+// the light button face inside it and against the calendar's sky or a window's face around it.
+const QColor FocusFrameColour(0, 0, 96);
+constexpr int FocusFrameWidth = 2;
+
+void drawFocusFrame(QPainter &painter, const QRect &rect) {
+    const QRect inner =
+        rect.adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth, -FocusFrameWidth);
+    painter.save();
+    painter.setClipRegion(QRegion(rect).subtracted(QRegion(inner)));
+    painter.fillRect(rect, FocusFrameColour);
+    painter.restore();
+}
+
+bool framesFocus(QStyle::ControlElement element) {
+    return element == QStyle::CE_PushButton || element == QStyle::CE_CheckBox ||
+           element == QStyle::CE_RadioButton;
+}
+
+// Check boxes and radio buttons frame their caption, so the frame leaves their mark whole.
+QStyle::SubElement focusFrameArea(QStyle::ControlElement element) {
+    switch (element) {
+    case QStyle::CE_CheckBox:
+        return QStyle::SE_CheckBoxFocusRect;
+    case QStyle::CE_RadioButton:
+        return QStyle::SE_RadioButtonFocusRect;
+    default:
+        return QStyle::SE_CustomBase;
+    }
+}
+
+// Fusion, without the theme's icons on dialog buttons (a message box shows a plain "OK"), and
+// with a focus frame that every player sees.
 class ClassicStyle : public QProxyStyle {
 public:
     ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -46,6 +83,28 @@ public:
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        // A focus frame widget is nothing but the frame.
+        if (element == CE_FocusFrame) {
+            drawFocusFrame(*painter, option->rect);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (!framesFocus(element) || !option->state.testFlag(State_HasFocus))
+            return;
+        const SubElement area = focusFrameArea(element);
+        drawFocusFrame(*painter,
+                       area == SE_CustomBase ? option->rect : subElementRect(area, option, widget));
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelLineEdit && option->state.testFlag(State_HasFocus))
+            drawFocusFrame(*painter, option->rect);
     }
 };
 
@@ -60,6 +119,19 @@ void loadGermanTexts(QApplication &app) {
     if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+}
+
+// A memo's or list's text covers the whole control, so its frame lies around it: a focus frame
+// widget just outside, following the focus.
+void frameFocusedScrollAreas(QApplication &app) {
+    QObject::connect(&app, &QApplication::focusChanged, &app, [](QWidget *, QWidget *now) {
+        static QPointer<QFocusFrame> frame;
+        delete frame.data();
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(now)) {
+            frame = new QFocusFrame(area);
+            frame->setWidget(area);
+        }
+    });
 }
 
 } // namespace
@@ -85,6 +157,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     setPalette(classicPalette());
     loadGermanTexts(*this);
     installKeyStateFilter(this);
+    frameFocusedScrollAreas(*this);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event) {

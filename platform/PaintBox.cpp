@@ -9,6 +9,7 @@ namespace platform {
 PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {
     // Every pixel comes from the composed picture: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Spielfeld"));
 }
 
 void PaintBox::drawImage(int x, int y, const QImage &image) {

@@ -3,8 +3,10 @@
 #include "platform/Resources.h"
 
 #include <QRect>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <gif_lib.h>
 #include <jpeglib.h>
 // after jpeglib.h, which it needs
@@ -243,6 +245,46 @@ QImage composeGifScreen(const GifFileType &gif, const QImage &frame, const Color
     return screen;
 }
 
+// Little-endian fields of the file and info headers.
+qint64 bmpField(const QByteArray &data, qsizetype at, int bytes) {
+    qint64 value = 0;
+    for (int k = bytes - 1; k >= 0; --k)
+        value = (value << 8) | static_cast<uchar>(data[at + k]);
+    return value;
+}
+
+qint64 bmpSignedField(const QByteArray &data, qsizetype at) {
+    return static_cast<qint32>(static_cast<quint32>(bmpField(data, at, 4)));
+}
+
+// The length a complete file has, as far as the data shows it: the headers, then the rows of an
+// uncompressed picture; a compressed one as long as its file header says. Qt's reader would
+// leave the rows that are missing blank.
+qint64 bmpLength(const QByteArray &data) {
+    constexpr qint64 fileHeader = 14;
+    constexpr qint64 infoHeader = 40;
+    if (data.size() < fileHeader + 4)
+        return fileHeader + 4;
+    const qint64 infoSize = bmpField(data, fileHeader, 4);
+    const qint64 declared = bmpField(data, 2, 4);
+    // An older, shorter info header: the file header's length is all there is to go by.
+    if (infoSize < infoHeader)
+        return std::max(fileHeader + infoSize, declared);
+    if (data.size() < fileHeader + infoHeader)
+        return fileHeader + infoHeader;
+    const qint64 width = bmpSignedField(data, 18);
+    const qint64 height = std::abs(bmpSignedField(data, 22));
+    checkPictureSize("BMP", width, height);
+    const qint64 bitsPerPixel = bmpField(data, 28, 2);
+    const qint64 compression = bmpField(data, 30, 4);
+    constexpr qint64 uncompressed = 0;
+    constexpr qint64 bitFields = 3;
+    if (compression != uncompressed && compression != bitFields)
+        return declared;
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return bmpField(data, 10, 4) + rowBytes * height;
+}
+
 } // namespace
 
 QImage decodeJpeg(const QByteArray &data) {
@@ -271,6 +313,17 @@ QImage decodeGif(const QByteArray &data) {
     const ColorMapObject &colours = gifFrameColours(*reader.gif);
     const QImage frame = readGifFramePixels(reader);
     return composeGifScreen(*reader.gif, frame, colours);
+}
+
+QImage decodeBmp(const QByteArray &data) {
+    const qint64 needed = bmpLength(data);
+    if (data.size() < needed)
+        throw PictureError(QStringLiteral("BMP-Bild ist unvollständig"));
+    QImage image;
+    if (!image.loadFromData(data, "BMP"))
+        throw PictureError(QStringLiteral("BMP-Bild kann nicht gelesen werden"));
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
 }
 
 } // namespace platform

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 
-// Decoders for the two picture formats the calendar embeds; both raise PictureError
+// Decoders for the picture formats the calendar embeds; they raise PictureError
 // (see Resources.h) on data they cannot read, and never crash on it.
 namespace platform {
 
@@ -14,5 +14,6 @@ constexpr qint64 MaxPicturePixels = qint64{64} * 1024 * 1024;
 
 QImage decodeJpeg(const QByteArray &data); // a truncated picture is an error, never grey fill
 QImage decodeGif(const QByteArray &data);  // the first frame on its screen
+QImage decodeBmp(const QByteArray &data);  // a truncated picture is an error, never blank rows
 
 } // namespace platform

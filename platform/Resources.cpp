@@ -101,6 +101,8 @@ QImage decodePicture(const QString &name) {
         return decodeJpeg(data);
     if (startsWith(data, "GIF8"))
         return decodeGif(data);
+    if (startsWith(data, "BM"))
+        return decodeBmp(data);
     QImage image;
     if (!image.loadFromData(data))
         throw PictureError(QStringLiteral("Ungültiges Bild: %1").arg(name));

@@ -34,8 +34,9 @@ bool hasResource(const QString &name);
 QByteArray loadResource(const QString &name);
 QStringList loadResourceLines(const QString &name); // text split at line breaks, UTF-8
 
-// A picture decoded by its content: JPEG through libjpeg, GIF through giflib, BMP and PNG
-// through Qt. The result is a 32-bit image, with alpha only where the picture has it.
+// A picture decoded by its content: JPEG through libjpeg, GIF through giflib, BMP through Qt
+// once its data is known to be complete, PNG through Qt. The result is a 32-bit image, with alpha
+// only where the picture has it.
 QImage loadPicture(const QString &name);
 
 // Starts decoding a picture on a worker thread; the next loadPicture() of that name takes the

@@ -41,9 +41,7 @@ TfrmAlberti::TfrmAlberti() {
         PaintBoxMouseUp(b, s, x, y);
     };
 
-    Label1 = new QLabel(NoteText.join('\n'), this);
-    Label1->setGeometry(384, 24, 280, 176);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 = parts::addTaskText(this, {384, 24, 280, 176}, NoteText);
     Label2 = parts::addLabel(this, 384, 224, QStringLiteral("Nachricht"));
 
     edInput = parts::addEdit(this, {400, 248, 257, 24});

@@ -28,13 +28,6 @@ const QStringList HintText = {
     QStringLiteral("und Zielsäule anklicken"),
 };
 
-QLabel *addTextBlock(QWidget *parent, const QRect &geometry, const QStringList &lines) {
-    auto *label = new QLabel(lines.join('\n'), parent);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 void setCaption(QLabel *label, const QString &caption) {
     label->setText(caption);
     label->adjustSize();
@@ -65,14 +58,14 @@ TfrmHanoi::TfrmHanoi()
 }
 
 void TfrmHanoi::buildSidePanel() {
-    Label1 = addTextBlock(Panel2, {16, 16, 169, 112}, TaskText);
+    Label1 = parts::addTaskText(Panel2, {16, 16, 169, 112}, TaskText);
     Label4 = parts::addLabel(Panel2, 16, 152, QStringLiteral("Gesamtzüge"));
     Label3 = parts::addLabel(Panel2, 104, 152, QString());
     Label5 = parts::addLabel(Panel2, 16, 174, QStringLiteral("Züge"));
     Label6 = parts::addLabel(Panel2, 104, 174, QString());
     Button1 = parts::addButton(Panel2, {32, 208, 121, 25}, QStringLiteral("Zurücksetzen"));
     connect(Button1, &QPushButton::clicked, this, &TfrmHanoi::D1Click);
-    Label2 = addTextBlock(Panel2, {14, 252, 149, 42}, HintText);
+    Label2 = parts::addTaskText(Panel2, {14, 252, 149, 42}, HintText);
 }
 
 void TfrmHanoi::FormShow() {

@@ -3,9 +3,11 @@
 #include "games/PentominoPieces.h"
 #include "games/U_Pentomino.h"
 #include "platform/Resources.h"
+#include "tests/grids/DamagedData.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSet>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -214,6 +216,47 @@ void pressAndMove(TfrmPentomino &form, const Placement &placement, QPoint &to) {
     QTest::mouseMove(form.PB1, to);
 }
 
+QStringList pieceData() {
+    QStringList lines;
+    LoadCompressedResource(lines, QStringLiteral("tpento"));
+    return lines;
+}
+
+QStringList houseText() {
+    return platform::loadResourceLines(QStringLiteral("pentomino_house"));
+}
+
+// Piece 1's block: the header, number, colour, vertex count, 12 vertices and the start.
+constexpr int FirstPieceLines = 1 + 1 + 3 + 1 + 24 + 2;
+
+// The piece data with the first piece replaced by a block of one's own.
+QStringList withFirstPiece(int red, const QVector<QPoint> &vertices, QPoint start) {
+    QStringList block = {
+        "12", "[Teil1", "1", QString::number(red), "0", "0", QString::number(vertices.size())};
+    for (const QPoint &vertex : vertices)
+        block << QString::number(vertex.x()) << QString::number(vertex.y());
+    block << QString::number(start.x()) << QString::number(start.y());
+    return block + pieceData().mid(1 + FirstPieceLines);
+}
+
+// The reason the game refused the data for, without the opening every data error shares, or
+// "loaded". A refusal must leave the game as it was.
+QString loadReason(const QStringList &pieces, const QStringList &house) {
+    PentominoGame game(TfrmPentomino::PaintWidth, TfrmPentomino::PaintHeight);
+    game.load(pieceData(), houseText());
+    const QList<PieceState> before = statesOf(game);
+    try {
+        game.load(pieces, house);
+    } catch (const platform::DataError &refused) {
+        const QString opening = QStringLiteral("Die eingebauten Daten sind beschädigt: ");
+        const QString reason = QString::fromUtf8(refused.what());
+        const bool kept = statesOf(game) == before && game.Fields.size() == 60;
+        return (reason.startsWith(opening) ? reason.mid(opening.size()) : reason) +
+               (kept ? QString() : QStringLiteral(" (the game changed)"));
+    }
+    return QStringLiteral("loaded");
+}
+
 } // namespace
 
 class TestPentomino : public QObject {
@@ -240,6 +283,15 @@ private slots:
     void resetRestoresTheStart();
     void spaceAndEnterAfterADragResetNothing();
     void tilingDraggedToTheVerdict();
+    void damagedDataIsRefused_data();
+    void damagedDataIsRefused();
+    void everyDamagedLineIsRefusedOrLeavesTheHouseEmpty_data();
+    void everyDamagedLineIsRefusedOrLeavesTheHouseEmpty();
+    void aDamagedHouseShowsTheErrorAndNoVerdict();
+    void everyFieldCounts_data();
+    void everyFieldCounts();
+    void rightPressBelowTheBoardLetsTheDraggedPieceSnap_data();
+    void rightPressBelowTheBoardLetsTheDraggedPieceSnap();
 };
 
 void TestPentomino::parsedPieces_data() {
@@ -326,7 +378,7 @@ void TestPentomino::resourceNamesIgnoreCase() {
 
 void TestPentomino::geometryAndHouse() {
     PentominoGame game(TfrmPentomino::PaintWidth, TfrmPentomino::PaintHeight);
-    game.load({}, platform::loadResourceLines(QStringLiteral("pentomino_house")));
+    game.load(pieceData(), houseText());
     QCOMPARE(game.CellSize, 26);
     QCOMPARE(QPoint(game.ColOffset, game.RowOffset), QPoint(24, 10));
     QCOMPARE(QPoint(game.HouseOffsetX, game.HouseOffsetY), QPoint(-4, -9));
@@ -617,6 +669,208 @@ void TestPentomino::tilingDraggedToTheVerdict() {
     form->PB1MouseUp(Qt::LeftButton, {}, 5, 5);
     form->PB1MouseMove({}, 5, 5);
     QCOMPARE(statesOf(form->Game), solved);
+}
+
+void TestPentomino::damagedDataIsRefused_data() {
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QStringList>("house");
+    QTest::addColumn<QString>("reason");
+    const QStringList pieces = pieceData();
+    const QStringList house = houseText();
+    QStringList beside;
+    QStringList below(30, QStringLiteral("."));
+    for (const QString &line : house)
+        beside << QString(40, '.') + line;
+    below << house;
+    QTest::newRow("empty house") << pieces << QStringList{""}
+                                 << "Das Vogelhaus hat 0 statt 60 Felder.";
+    QTest::newRow("house of only [")
+        << pieces << QStringList{"["} << "Das Vogelhaus hat 0 statt 60 Felder.";
+    QTest::newRow("one field short")
+        << pieces << damaged(house, 17, "########.") << "Das Vogelhaus hat 59 statt 60 Felder.";
+    QTest::newRow("one field more")
+        << pieces << damaged(house, 0, "...##") << "Das Vogelhaus hat 61 statt 60 Felder.";
+    QTest::newRow("house right of the board")
+        << pieces << beside << "Das Vogelhaus ragt über das Spielfeld hinaus.";
+    QTest::newRow("house below the board")
+        << pieces << below << "Das Vogelhaus ragt über das Spielfeld hinaus.";
+
+    const QString unreadable = QStringLiteral("Zeile %1 der Pentomino-Daten ist keine ganze Zahl.");
+    QTest::newRow("no piece data") << QStringList{} << house << unreadable.arg(1);
+    QTest::newRow("zero bytes") << QStringList{""} << house << unreadable.arg(1);
+    QTest::newRow("garbage text") << QStringList{"Hallo", "Welt"} << house << unreadable.arg(1);
+    QTest::newRow("no pieces") << QStringList{"0"} << house
+                               << "Die Pentomino-Daten haben 0 statt 12 Teile.";
+    QTest::newRow("eleven pieces")
+        << damaged(pieces, 0, "11") << house << "Die Pentomino-Daten haben 11 statt 12 Teile.";
+    QTest::newRow("a thirteenth piece missing")
+        << damaged(pieces, 0, "13") << house << unreadable.arg(pieces.size() + 2);
+    QTest::newRow("more pieces than room")
+        << damaged(pieces, 0, "26") << house
+        << "Die Pentomino-Daten nennen 26 Teile, Platz ist für 25.";
+    QTest::newRow("cut in the middle") << pieces.mid(0, 100) << house << unreadable.arg(101);
+    QTest::newRow("a number with letters")
+        << damaged(pieces, 7, "1x") << house << unreadable.arg(8);
+    QTest::newRow("red beyond 255")
+        << damaged(pieces, 3, "256") << house << "Die Farbe von Teil 1 liegt nicht in 0 bis 255.";
+    QTest::newRow("blue below 0") << damaged(pieces, 5, "-1") << house
+                                  << "Die Farbe von Teil 1 liegt nicht in 0 bis 255.";
+    QTest::newRow("three vertices")
+        << damaged(pieces, 6, "3") << house << "Teil 1 hat 3 Ecken statt 4 bis 41.";
+    QTest::newRow("42 vertices") << damaged(pieces, 6, "42") << house
+                                 << "Teil 1 hat 42 Ecken statt 4 bis 41.";
+    QTest::newRow("a vertex far out")
+        << damaged(pieces, 7, "5000") << house << "Teil 1 reicht über sein Raster hinaus.";
+    QTest::newRow("first piece an 80 x 80 square")
+        << withFirstPiece(132, {{0, 0}, {80, 0}, {80, 80}, {0, 80}}, {3, 2}) << house
+        << "Teil 1 ist kein Pentomino aus fünf Feldern.";
+    QTest::newRow("first piece a 1 x 4 bar")
+        << withFirstPiece(132, {{0, 0}, {1, 0}, {1, 4}, {0, 4}}, {3, 2}) << house
+        << "Teil 1 ist kein Pentomino aus fünf Feldern.";
+    QTest::newRow("first piece a slanted five")
+        << withFirstPiece(132, {{0, 0}, {5, 0}, {6, 1}, {1, 1}}, {3, 2}) << house
+        << "Teil 1 ist kein Pentomino aus fünf Feldern.";
+    QTest::newRow("first piece two crossed squares of five")
+        << withFirstPiece(132, {{0, 0}, {5, 0}, {5, 1}, {0, 1}, {0, 2}, {5, 2}, {5, 3}, {0, 3}},
+                          {3, 2})
+        << house << "Teil 1 ist kein Pentomino aus fünf Feldern.";
+    QTest::newRow("first piece in the house's grey")
+        << damaged(damaged(damaged(pieces, 3, "224"), 4, "224"), 5, "224") << house
+        << "Zwei Teile haben dieselbe Farbe oder eines die Farbe des Spielfelds.";
+    QTest::newRow("first piece white")
+        << damaged(damaged(damaged(pieces, 3, "255"), 4, "255"), 5, "255") << house
+        << "Zwei Teile haben dieselbe Farbe oder eines die Farbe des Spielfelds.";
+    QTest::newRow("first piece in the second one's blue")
+        << damaged(damaged(damaged(pieces, 3, "0"), 4, "0"), 5, "255") << house
+        << "Zwei Teile haben dieselbe Farbe oder eines die Farbe des Spielfelds.";
+    QTest::newRow("first piece starts in the house")
+        << damaged(damaged(pieces, 31, "24"), 32, "16") << house
+        << "Teil 1 liegt zu Beginn im Vogelhaus.";
+    QTest::newRow("first piece starts off the board")
+        << damaged(pieces, 31, "40") << house
+        << "Teil 1 liegt zu Beginn nicht ganz auf dem Spielfeld.";
+    QTest::newRow("first piece starts above the board")
+        << damaged(pieces, 32, "0") << house
+        << "Teil 1 liegt zu Beginn nicht ganz auf dem Spielfeld.";
+    QTest::newRow("the data as built") << pieces << house << "loaded";
+}
+
+void TestPentomino::damagedDataIsRefused() {
+    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, house);
+    QFETCH(QString, reason);
+    QCOMPARE(loadReason(pieces, house), reason);
+}
+
+void TestPentomino::everyDamagedLineIsRefusedOrLeavesTheHouseEmpty_data() {
+    QTest::addColumn<bool>("inHouse");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    const QStringList texts = {QString(), "", "[", "80", "-80", "#########", "x"};
+    const auto addRows = [&](bool inHouse, qsizetype lines) {
+        for (int line = 0; line < lines; ++line)
+            for (const QString &text : texts)
+                QTest::addRow("%s line %d %s", inHouse ? "house" : "pieces", line + 1,
+                              text.isNull() ? "cut" : qPrintable('"' + text + '"'))
+                    << inHouse << line << text;
+    };
+    addRows(true, houseText().size());
+    addRows(false, pieceData().size());
+}
+
+// Whatever a damaged line does, the game refuses the data or starts with every field free.
+void TestPentomino::everyDamagedLineIsRefusedOrLeavesTheHouseEmpty() {
+    QFETCH(bool, inHouse);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const QStringList pieces = inHouse ? pieceData() : damaged(pieceData(), line, text);
+    const QStringList house = inHouse ? damaged(houseText(), line, text) : houseText();
+    PentominoGame game(TfrmPentomino::PaintWidth, TfrmPentomino::PaintHeight);
+    try {
+        game.load(pieces, house);
+    } catch (const platform::DataError &) {
+        return;
+    }
+    platform::Canvas canvas(TfrmPentomino::PaintWidth, TfrmPentomino::PaintHeight);
+    game.paint(canvas);
+    QCOMPARE(game.Fields.size(), 60);
+    for (const QPoint &field : game.Fields) {
+        const QPoint at = game.samplePoint(field);
+        QCOMPARE(canvas.pixel(at.x(), at.y()), PentominoGame::HouseColour);
+    }
+    QVERIFY(!game.houseFull(canvas));
+}
+
+void TestPentomino::aDamagedHouseShowsTheErrorAndNoVerdict() {
+    TfrmPentomino form;
+    form.HouseResource = QStringLiteral("sokoban_level");
+    QCOMPARE(errorsOnShow(form), QStringLiteral("Die eingebauten Daten sind beschädigt: Das "
+                                                "Vogelhaus hat 0 statt 60 Felder."));
+    QTest::mouseClick(form.PB1, Qt::LeftButton, {}, QPoint(400, 200));
+    QCOMPARE(form.ResultMessage, QString());
+    QCOMPARE(form.result(), int(TTaskForm::mrCancel));
+}
+
+void TestPentomino::everyFieldCounts_data() {
+    QTest::addColumn<int>("left");
+    QTest::newRow("every field covered") << -1;
+    const QStringList house = houseText();
+    int field = 0;
+    for (int line = 1; line <= 18; ++line)
+        for (int column = 1; column <= house[line - 1].size(); ++column)
+            if (house[line - 1][column - 1] == '#')
+                QTest::addRow("line %d, column %d left free", line, column) << field++;
+    QCOMPARE(field, 60);
+}
+
+// Every field but one covered is no full house, whichever field it is.
+void TestPentomino::everyFieldCounts() {
+    QFETCH(int, left);
+    PentominoGame game(TfrmPentomino::PaintWidth, TfrmPentomino::PaintHeight);
+    game.load(pieceData(), houseText());
+    platform::Canvas canvas(TfrmPentomino::PaintWidth, TfrmPentomino::PaintHeight);
+    game.paint(canvas);
+    canvas.setBrushStyle(platform::BrushStyle::Solid);
+    canvas.setBrushColor(game.Pieces[1].Colour);
+    const int s = game.CellSize;
+    for (int i = 0; i < game.Fields.size(); ++i) {
+        const QPoint corner = game.Fields[i] * s;
+        if (i != left)
+            canvas.fillRect(corner.x(), corner.y(), corner.x() + s, corner.y() + s);
+    }
+    QCOMPARE(game.houseFull(canvas), left < 0);
+}
+
+void TestPentomino::rightPressBelowTheBoardLetsTheDraggedPieceSnap_data() {
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QPointF>("snapped");
+    // Piece 2 starts at (6, 3); cells are 26 pixels.
+    QTest::newRow("halfway, halves to even") << QPoint(13, 13) << QPointF(6, 4);
+    QTest::newRow("dragged below the board") << QPoint(13, 5000) << QPointF(6, 19);
+}
+
+// The right press finds nothing under the pointer; the held piece is let go as on a release.
+void TestPentomino::rightPressBelowTheBoardLetsTheDraggedPieceSnap() {
+    QFETCH(QPoint, by);
+    QFETCH(QPointF, snapped);
+    const auto form = openWindow();
+    QVERIFY(form);
+    const QPoint from = *visiblePointOf(*form, 2);
+    QTest::mousePress(form->PB1, Qt::LeftButton, {}, from);
+    QTest::mouseMove(form->PB1, from + by);
+    const PieceRec &piece = form->Game.Pieces[2];
+    QVERIFY(piece.PosX != std::round(piece.PosX) || piece.PosY != std::round(piece.PosY));
+    QTest::mousePress(form->PB1, Qt::RightButton, {}, QPoint(from.x() + by.x(), 600));
+    QCOMPARE(QPointF(piece.PosX, piece.PosY), snapped);
+    QTest::mouseMove(form->PB1, from + QPoint(200, 100));
+    QTest::mouseRelease(form->PB1, Qt::RightButton, {}, QPoint(from.x() + by.x(), 600));
+    QTest::mouseRelease(form->PB1, Qt::LeftButton, {}, from + QPoint(200, 100));
+    QCOMPARE(QPointF(piece.PosX, piece.PosY), snapped);
+    QVERIFY(!form->Game.Dragging);
+    const std::optional<QPoint> again = visiblePointOf(*form, 2);
+    QVERIFY(again);
+    QTest::mouseClick(form->PB1, Qt::LeftButton, {}, *again);
+    QCOMPARE(form->Game.Selected, 2);
 }
 
 ADVENT_TEST_MAIN(TestPentomino)

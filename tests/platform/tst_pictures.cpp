@@ -343,6 +343,58 @@ private slots:
         }
         QCOMPARE(decoded, gif ? 1 : 0); // the GIF without its closing byte
     }
+
+    void truncatedBmpIsAnError_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("digger exit") << "4400";
+        QTest::newRow("mahjong tile") << "12001";
+        QTest::newRow("digit disc") << "14040";
+    }
+    // Every part of a tile is needed: a cut one would show blank rows.
+    void truncatedBmpIsAnError() {
+        QFETCH(QString, name);
+        const QByteArray data = platform::loadResource(name);
+        QVERIFY(data.startsWith("BM"));
+        QImage expected;
+        QVERIFY(expected.loadFromData(data, "BMP"));
+        QCOMPARE(platform::decodeBmp(data), expected.convertToFormat(QImage::Format_RGB32));
+        for (const qsizetype length : samplePrefixLengths(data.size())) {
+            try {
+                platform::decodeBmp(data.left(length));
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 of %2 bytes decoded").arg(length).arg(data.size())));
+            } catch (const platform::PictureError &error) {
+                QCOMPARE(QString::fromUtf8(error.what()),
+                         QStringLiteral("BMP-Bild ist unvollständig"));
+            }
+        }
+    }
+
+    void brokenBmpRaisesAClearError_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("message");
+        const QByteArray tile = platform::loadResource(QStringLiteral("4400"));
+        QByteArray huge = tile;
+        putLittleEndian(huge, 18, 0xFFFF);
+        huge[20] = huge[21] = '\x7F';
+        QByteArray zeroWide = tile;
+        putLittleEndian(zeroWide, 18, 0);
+        QByteArray oddDepth = tile;
+        putLittleEndian(oddDepth, 28, 7);
+        QTest::newRow("huge width") << huge << tooLarge("BMP", 2139095039, 32);
+        QTest::newRow("zero width") << zeroWide << "BMP-Bild ohne Bildpunkte: 0 × 32";
+        QTest::newRow("seven bits per pixel") << oddDepth << "BMP-Bild kann nicht gelesen werden";
+    }
+    void brokenBmpRaisesAClearError() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, message);
+        try {
+            platform::decodeBmp(data);
+            QFAIL("no error raised");
+        } catch (const platform::PictureError &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), message);
+        }
+    }
 };
 
 ADVENT_TEST_MAIN(PicturesTest)
