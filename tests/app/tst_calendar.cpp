@@ -17,6 +17,7 @@ struct Script {
     QString message;
     QString seenCaption;
     bool calendarWasMinimised = false;
+    QWidget *seenParent = nullptr;
 };
 Script script;
 TfrmAdventMain *calendar = nullptr;
@@ -27,6 +28,7 @@ public:
         TTaskForm::FormShow();
         script.seenCaption = windowTitle();
         script.calendarWasMinimised = calendar && calendar->isMinimized();
+        script.seenParent = parentWidget();
         QTimer::singleShot(0, this, [this] {
             if (script.result == mrCancel) {
                 close();
@@ -254,7 +256,7 @@ private slots:
         TfrmAdventMain main(defs);
         main.show();
         calendar = &main;
-        script = Script{result, message, {}, false};
+        script = Script{result, message, {}, false, nullptr};
         const int door = gridPositionOf(main, "Buch");
         QStringList messages;
         bool markedBeforeMessage = false;
@@ -271,6 +273,8 @@ private slots:
         QCOMPARE(markedBeforeMessage, marked);
         QCOMPARE(script.seenCaption, QStringLiteral("Tarvo-Zerarevuvaviziz 2016 - Buch - "));
         QVERIFY(script.calendarWasMinimised);
+        // A dialog of the calendar, so that a compositor keeps it above the calendar.
+        QCOMPARE(script.seenParent, static_cast<QWidget *>(&main));
         QVERIFY(!main.isMinimized());
         for (int i = 0; i < 24; ++i)
             if (i != door)
