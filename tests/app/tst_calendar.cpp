@@ -276,6 +276,7 @@ private slots:
         // A dialog of the calendar, so that a compositor keeps it above the calendar.
         QCOMPARE(script.seenParent, static_cast<QWidget *>(&main));
         QVERIFY(!main.isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&main));
         for (int i = 0; i < 24; ++i)
             if (i != door)
                 QVERIFY(!hasMark(main.Picture, i));

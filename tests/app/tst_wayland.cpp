@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int exposeTimeoutMs = 5000;
+
 enum class Ending { Solved, Wrong, CloseBox, DamagedLevel, OwnBox };
 
 // How the door's window ends, and what the test saw while the door was open.
@@ -55,9 +57,12 @@ public:
 private:
     void play() {
         door.puzzle = this;
-        QTest::qWaitForWindowExposed(this);
-        door.puzzleOwner = ownerName(windowHandle()->transientParent());
-        door.calendarOnScreenBehindPuzzle = onScreen(door.calendar);
+        door.puzzleOwner = QTest::qWaitForWindowExposed(this)
+                               ? ownerName(windowHandle()->transientParent())
+                               : QStringLiteral("never shown");
+        // Qt counts a window as exposed again once the compositor has answered its last frame.
+        door.calendarOnScreenBehindPuzzle =
+            QTest::qWaitFor([] { return onScreen(door.calendar); }, exposeTimeoutMs);
         switch (door.ending) {
         case Ending::Solved:
             setModalResult(mrOk);
@@ -218,7 +223,6 @@ private slots:
         QCOMPARE(door.calendarOnScreenBehindPuzzle, !puzzleOwner.isEmpty());
         QCOMPARE(door.boxes, boxes);
         QTRY_VERIFY(onScreen(&calendar));
-        QTRY_COMPARE(QGuiApplication::focusWindow(), calendar.windowHandle());
         QTRY_COMPARE(watch.paintedWithMark, marked);
         QCOMPARE(trap_->caught(), QStringList{});
     }
