@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "tests/harness/WarningTrap.h"
 #include "tests/support/HeadlessWeston.h"
+#include "tests/support/TestSupport.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -113,21 +114,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint && hasMark())
+        if (event->type() == QEvent::Paint && hasSnowflakeMark(calendar_.Picture, gridPosition_))
             paintedWithMark = true;
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool hasMark() const {
-        const QPoint origin(570 + 120 * (gridPosition_ % 5), 250 + 90 * (gridPosition_ / 5));
-        for (int y = origin.y(); y < origin.y() + 25; ++y)
-            for (int x = origin.x(); x < origin.x() + 25; ++x)
-                if (calendar_.Picture.pixel(x, y) == QColor(0, 0, 255))
-                    return true;
-        return false;
-    }
-
     TfrmAdventMain &calendar_;
     int gridPosition_;
 };
