@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int exposeTimeoutMs = 5000;
+// How long Qt's Wayland plug-in waits for the compositor to answer a frame.
+constexpr int qtFrameTimeoutMs = 100;
 
 enum class Ending { Solved, Wrong, CloseBox, DamagedLevel, OwnBox };
 
@@ -214,6 +216,11 @@ private slots:
         QCOMPARE(door.puzzleOwner, puzzleOwner);
         QCOMPARE(door.calendarOnScreenBehindPuzzle, !puzzleOwner.isEmpty());
         QCOMPARE(door.boxes, boxes);
+        // A minimised surface gets no frame callbacks, and Qt counts a window whose frame goes
+        // unanswered past its frame timeout as not exposed: a fresh frame shows whether the
+        // calendar is really back.
+        calendar.update();
+        QTest::qWait(3 * qtFrameTimeoutMs);
         QTRY_VERIFY(onScreen(&calendar));
         QTRY_COMPARE(watch.paintedWithMark, marked);
         QCOMPARE(trap_->caught(), QStringList{});
