@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
+#include "platform/WindowSystem.h"
 #include "riddles/U_Ostern.h"
 
 #include <QApplication>
@@ -28,15 +29,17 @@ QIcon programIcon(const QStringList &iconNames) {
     return icon;
 }
 
-// Once the calendar has painted: the window icon (a broken one ends the program as at
-// start-up), then the doors' preparation.
-void finishStartUp(const QStringList &iconNames) {
-    try {
-        QApplication::setWindowIcon(programIcon(iconNames));
-    } catch (const std::exception &error) {
-        platform::showError(error);
-        QApplication::exit(1);
-        return;
+// Once the calendar has painted: the window icon where it was not set before (a broken one ends
+// the program as at start-up), then the doors' preparation.
+void finishStartUp(const QStringList &iconNames, bool iconSet) {
+    if (!iconSet) {
+        try {
+            QApplication::setWindowIcon(programIcon(iconNames));
+        } catch (const std::exception &error) {
+            platform::showError(error);
+            QApplication::exit(1);
+            return;
+        }
     }
     prepareDoors();
 }
@@ -51,11 +54,17 @@ int showCalendar(const QStringList &iconNames) {
     QApplication::setApplicationName(applicationTitle());
 
     TfrmAdventMain frmAdventMain;
-    platform::afterFirstPaint(frmAdventMain, [&iconNames] { finishStartUp(iconNames); });
+    // Where the title bar would not pick up a later icon, the icon comes first; elsewhere the
+    // icons decode while the calendar paints, and a window manager shows them a moment later.
+    const bool iconFirst = !platform::titleBarFollowsIconChanges();
+    if (iconFirst)
+        QApplication::setWindowIcon(programIcon(iconNames));
+    platform::afterFirstPaint(frmAdventMain,
+                              [&iconNames, iconFirst] { finishStartUp(iconNames, iconFirst); });
     frmAdventMain.show();
-    // The icons decode while the calendar paints: a window manager shows them a moment later.
-    for (const QString &name : iconNames)
-        platform::preloadPicture(name);
+    if (!iconFirst)
+        for (const QString &name : iconNames)
+            platform::preloadPicture(name);
     TfrmMeldung frmMeldung;
     return QApplication::exec();
 }

@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/WindowSystem.h"
 #include "riddles/U_Alberti.h"
 #include "riddles/U_Hanoi.h"
 #include "riddles/U_Milch.h"
@@ -181,18 +182,31 @@ void TfrmAdventMain::showPicture() {
 void TfrmAdventMain::RaetselButtonHandler(QObject *Sender) {
     const int gridPosition = Sender->property("Tag").toInt();
     const TRaetsel &door = Raetsel[gridPosition];
-    showMinimized();
+    // Where the window system cannot give a minimised window back (Wayland), the calendar stays
+    // on screen behind the modal puzzle instead.
+    const bool minimise = platform::canRestoreMinimised();
+    if (minimise)
+        showMinimized();
     // However the door ends, also by an error raised in the puzzle, the calendar comes back.
-    const auto restore = qScopeGuard([this] { showNormal(); });
+    const auto comeBack = qScopeGuard([this, minimise] { returnFromDoor(minimise); });
     try {
         openDoor(door, gridPosition);
     } catch (const std::exception &error) {
-        platform::showError(error);
+        platform::showError(error, this);
     }
+}
+
+void TfrmAdventMain::returnFromDoor(bool minimised) {
+    if (minimised)
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 void TfrmAdventMain::openDoor(const TRaetsel &door, int gridPosition) {
     const std::unique_ptr<TTaskForm> form(door.FormClass());
+    // A dialog of the calendar: the compositor keeps it above the calendar and places it as one.
+    form->setParent(this, form->windowFlags());
     form->TaskName = door.Name;
     form->TaskSubtitle = QString();
     announceVerdict(*form, form->exec(), gridPosition);
@@ -204,11 +218,11 @@ void TfrmAdventMain::announceVerdict(TTaskForm &form, int result, int gridPositi
         FlockeMalen(gridPosition);
         if (form.ResultMessage.isEmpty())
             form.ResultMessage = QStringLiteral("Die Lösung ist korrekt!");
-        platform::showMessage(form.ResultMessage);
+        platform::showMessage(form.ResultMessage, this);
     } else if (result == TTaskForm::mrAbort) {
         if (form.ResultMessage.isEmpty())
             form.ResultMessage = QStringLiteral("Die Lösung ist leider falsch!");
-        platform::showMessage(form.ResultMessage);
+        platform::showMessage(form.ResultMessage, this);
     }
 }
 

@@ -64,6 +64,8 @@ private:
     void showPicture();
     // Creates, shows and frees the door's puzzle window; errors raised on the way reach the caller.
     void openDoor(const TRaetsel &door, int gridPosition);
+    // Back on screen and active after a door, minimised or not while it was open.
+    void returnFromDoor(bool minimised);
     void announceVerdict(TTaskForm &form, int result, int gridPosition);
 
     const TRaetselDefTable defs_;

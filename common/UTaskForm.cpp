@@ -66,7 +66,8 @@ void TTaskForm::setUp() {
     try {
         FormShow();
     } catch (const std::exception &error) {
-        platform::showError(error);
+        // The window is not on screen yet: the box belongs to the window that opened it.
+        platform::showError(error, parentWidget());
         setModalResult(mrCancel);
     }
 }

@@ -50,7 +50,7 @@ protected:
             try {
                 (form->*handler)();
             } catch (const std::exception &error) {
-                platform::showError(error);
+                platform::showError(error, form);
             }
         };
     }

@@ -13,20 +13,28 @@ MessageHook &hook() {
     return current;
 }
 
+QWidget *ownerOrModalWindow(QWidget *owner) {
+    if (owner)
+        return owner;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
-void showMessage(const QString &text) {
+void showMessage(const QString &text, QWidget *owner) {
     if (hook()) {
         hook()(text);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    ownerOrModalWindow(owner));
     box.exec();
 }
 
-void showError(const std::exception &error) {
-    showMessage(QString::fromUtf8(error.what()));
+void showError(const std::exception &error, QWidget *owner) {
+    showMessage(QString::fromUtf8(error.what()), owner);
 }
 
 void setMessageHook(MessageHook newHook) {

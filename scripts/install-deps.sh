@@ -2,7 +2,8 @@
 # Installs the Debian packages of the named groups (default: build run test):
 #   build  compiler, CMake, libraries and the fonts the art program draws with
 #   run    what the program loads at run time: Qt's German texts and the board fonts
-#   test   the virtual display, screenshots and the validators of the installed files
+#   test   the virtual display, a headless Wayland compositor with Qt's plug-in for it,
+#          screenshots and the validators of the installed files
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ declare -A group=(
     fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji fonts-noto-core fonts-wqy-microhei
     dpkg-dev file"
   [run]="qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2"
-  [test]="xvfb xauth imagemagick desktop-file-utils appstream file groff-base"
+  [test]="xvfb xauth weston qt6-wayland imagemagick desktop-file-utils appstream file groff-base"
 )
 
 names=("$@")

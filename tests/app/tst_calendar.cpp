@@ -17,6 +17,7 @@ struct Script {
     QString message;
     QString seenCaption;
     bool calendarWasMinimised = false;
+    QWidget *seenParent = nullptr;
 };
 Script script;
 TfrmAdventMain *calendar = nullptr;
@@ -27,6 +28,7 @@ public:
         TTaskForm::FormShow();
         script.seenCaption = windowTitle();
         script.calendarWasMinimised = calendar && calendar->isMinimized();
+        script.seenParent = parentWidget();
         QTimer::singleShot(0, this, [this] {
             if (script.result == mrCancel) {
                 close();
@@ -85,15 +87,6 @@ TRaetselDefTable scriptedDefs() {
     return defs;
 }
 
-bool hasMark(const platform::Canvas &picture, int gridPosition) {
-    const QPoint origin(570 + 120 * (gridPosition % 5), 250 + 90 * (gridPosition / 5));
-    for (int y = origin.y(); y < origin.y() + 25; ++y)
-        for (int x = origin.x(); x < origin.x() + 25; ++x)
-            if (picture.pixel(x, y) == QColor(0, 0, 255))
-                return true;
-    return false;
-}
-
 // Opens the first door of a calendar whose doors all open the given window; a window that never
 // ends its modal loop fails the test instead of hanging it.
 QStringList openFirstDoor(TTaskFormClass formClass, bool *marked = nullptr) {
@@ -108,7 +101,7 @@ QStringList openFirstDoor(TTaskFormClass formClass, bool *marked = nullptr) {
     watchdog.start(5000);
     QTest::mouseClick(main.Raetsel[0].Button, Qt::LeftButton);
     if (marked)
-        *marked = hasMark(main.Picture, 0);
+        *marked = hasSnowflakeMark(main.Picture, 0);
     return main.isMinimized() ? QStringList{"calendar stays minimised"} : recorder.messages;
 }
 
@@ -254,27 +247,30 @@ private slots:
         TfrmAdventMain main(defs);
         main.show();
         calendar = &main;
-        script = Script{result, message, {}, false};
+        script = Script{result, message, {}, false, nullptr};
         const int door = gridPositionOf(main, "Buch");
         QStringList messages;
         bool markedBeforeMessage = false;
         platform::setMessageHook([&](const QString &text) {
             messages << text;
-            markedBeforeMessage = hasMark(main.Picture, door);
+            markedBeforeMessage = hasSnowflakeMark(main.Picture, door);
         });
         QTest::mouseClick(main.Raetsel[door].Button, Qt::LeftButton);
         platform::setMessageHook({});
         calendar = nullptr;
 
         QCOMPARE(messages, shown);
-        QCOMPARE(hasMark(main.Picture, door), marked);
+        QCOMPARE(hasSnowflakeMark(main.Picture, door), marked);
         QCOMPARE(markedBeforeMessage, marked);
         QCOMPARE(script.seenCaption, QStringLiteral("Tarvo-Zerarevuvaviziz 2016 - Buch - "));
         QVERIFY(script.calendarWasMinimised);
+        // A dialog of the calendar, so that a compositor keeps it above the calendar.
+        QCOMPARE(script.seenParent, static_cast<QWidget *>(&main));
         QVERIFY(!main.isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&main));
         for (int i = 0; i < 24; ++i)
             if (i != door)
-                QVERIFY(!hasMark(main.Picture, i));
+                QVERIFY(!hasSnowflakeMark(main.Picture, i));
     }
 
     void aPuzzleThatFailsToLoadShowsTheErrorAndRestoresTheCalendar() {
@@ -287,7 +283,7 @@ private slots:
         QTest::mouseClick(main.Raetsel[0].Button, Qt::LeftButton);
         QCOMPARE(recorder.messages, QStringList{"Ressource fehlt wurde nicht gefunden"});
         QVERIFY(!main.isMinimized());
-        QVERIFY(!hasMark(main.Picture, 0));
+        QVERIFY(!hasSnowflakeMark(main.Picture, 0));
     }
 
     void aVerdictWhileTheWindowIsShownEndsItsLoop() {

@@ -1,12 +1,16 @@
 #include "platform/AfterFirstPaint.h"
 #include "platform/Clock.h"
 #include "platform/Conversions.h"
+#include "platform/Dialogs.h"
 #include "platform/KeyState.h"
 #include "platform/Memory.h"
 #include "platform/Random.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -165,6 +169,35 @@ private slots:
         QTRY_COMPARE(picture->paints, 2);
         QCoreApplication::processEvents();
         QCOMPARE(runs, 1);
+    }
+
+    // A box is a dialog of the window it speaks for, so that a compositor keeps it above that.
+    void messageBoxBelongsToItsWindow_data() {
+        QTest::addColumn<bool>("ownerNamed");
+        QTest::newRow("the window named") << true;
+        QTest::newRow("the open modal window") << false;
+    }
+    void messageBoxBelongsToItsWindow() {
+        QFETCH(bool, ownerNamed);
+        QWidget calendar;
+        calendar.show();
+        QDialog puzzle;
+        QWidget *boxParent = nullptr;
+        QString boxText;
+        QTimer::singleShot(0, &puzzle, [&] {
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                boxParent = box->parentWidget();
+                boxText = box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            platform::showMessage(QStringLiteral("Hallo"), ownerNamed ? &calendar : nullptr);
+            puzzle.accept();
+        });
+        puzzle.exec();
+        QCOMPARE(boxText, QStringLiteral("Hallo"));
+        QCOMPARE(boxParent, ownerNamed ? &calendar : static_cast<QWidget *>(&puzzle));
     }
 
     void keyStateFollowsTheKeyboard() {

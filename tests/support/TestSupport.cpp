@@ -45,6 +45,15 @@ Qt::Key arrowKey(QChar move) {
     }
 }
 
+bool hasSnowflakeMark(const platform::Canvas &picture, int gridPosition) {
+    const QPoint origin(570 + 120 * (gridPosition % 5), 250 + 90 * (gridPosition / 5));
+    for (int y = origin.y(); y < origin.y() + 25; ++y)
+        for (int x = origin.x(); x < origin.x() + 25; ++x)
+            if (picture.pixel(x, y) == QColor(0, 0, 255))
+                return true;
+    return false;
+}
+
 std::unique_ptr<TTaskForm> openDoorWindow(const TRaetselDef &def) {
     platform::setRandomSeed(4711);
     std::unique_ptr<TTaskForm> form(def.FormClass());

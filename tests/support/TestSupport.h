@@ -48,6 +48,9 @@ void typeText(QWidget *widget, const QString &text);
 // The arrow key of a move letter in a stored solution (L, R, U, D); Qt::Key_unknown otherwise.
 Qt::Key arrowKey(QChar move);
 
+// Whether the blue snowflake mark is painted beside the door at this grid position.
+bool hasSnowflakeMark(const platform::Canvas &picture, int gridPosition);
+
 // Opens a door's window as the calendar does, shown and active, with the generator at a fixed
 // seed so that its deal is always the same.
 std::unique_ptr<TTaskForm> openDoorWindow(const TRaetselDef &def);
