@@ -4,6 +4,8 @@
 // holds. The art program draws in this order, and the tests hold it against the games' rules,
 // so a picture can never sit where a game expects another.
 #include <array>
+#include <cstddef>
+#include <utility>
 
 namespace drawn {
 

@@ -88,10 +88,17 @@ QImage hotDog() {
     return recoloured(U'\U0001F32D', [](const QColor &colour) {
         const bool sausage = colour.hsvHue() < 30;
         if (!sausage)
-            return QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() * 3 / 4,
-                                   std::min(255, colour.value() + 10), colour.alpha());
+            return QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() * 3 / 5,
+                                   std::min(255, colour.value() + 12), colour.alpha());
         return QColor::fromHsv(std::max(0, colour.hsvHue() - 30), 255, colour.value() - 40,
                                colour.alpha());
+    });
+}
+
+QImage hamburger() {
+    return recoloured(U'\U0001F354', [](const QColor &colour) {
+        return QColor::fromHsv(colour.hsvHue(), std::min(255, colour.hsvSaturation() * 6 / 5),
+                               colour.value() * 4 / 5, colour.alpha());
     });
 }
 
@@ -174,7 +181,7 @@ QImage beerMug() {
 
 // By symbol, in the order of drawn::Food.
 const std::array<std::function<QImage()>, drawn::FoodCount> Symbols = {
-    [] { return single(U'\U0001F354'); }, // hamburger
+    hamburger,
     [] { return single(U'\U0001F352'); }, // cherries
     [] { return single(U'\U0001F366'); }, // ice-cream cone
     [] { return single(U'\U0001F34C'); }, // banana

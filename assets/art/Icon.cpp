@@ -32,14 +32,13 @@ struct IconLayout {
 
 IconLayout layoutFor(int size) {
     // The small forms fill the square, every edge on a pixel border.
-    if (size <= 32)
-        return {size,     QRectF(0, 1, size, size - 1), size < 24 ? 1.0 : 2.0, size < 24 ? 1 : 2, 1,
-                size / 16};
+    if (size <= 32) {
+        const bool least = size < 24;
+        return {size, QRectF(0, 1, size, size - 1), least ? 1.0 : 2.0, least ? 1 : 2, 1, size / 16};
+    }
     const qreal margin = size * 0.06;
-    return {
-        size,         QRectF(margin, margin, size - 2 * margin, size - 2 * margin - size * 0.03),
-        size * 0.05,  2,
-        size * 0.045, 0};
+    const QRectF box(margin, margin, size - 2 * margin, size - 2 * margin - size * 0.03);
+    return {size, box, size * 0.05, 2, size * 0.045, 0};
 }
 
 void drawShadow(QPainter &painter, const IconLayout &l) {

@@ -40,7 +40,6 @@ const QColor Pink(236, 120, 160);
 const QColor Purple(128, 40, 160);
 const QColor SkyBlue(70, 140, 220);
 const QColor PaleBlue(160, 180, 236);
-const QColor White(255, 255, 255);
 
 // The colour of each bonus class: its corner band and its lettering.
 const QColor SeasonColour = Red;

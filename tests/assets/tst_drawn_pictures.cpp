@@ -61,6 +61,12 @@ double meanGreyDifference(const QImage &first, const QImage &second) {
     return double(sum) / (first.width() * first.height() * 255.0);
 }
 
+// A piece counted row by row from 0, as "(column,row)" counted from 1.
+QString piece(int index) {
+    const int cols = SchiebebildPicture::Cols;
+    return QStringLiteral("(%1,%2)").arg(index % cols + 1).arg(index / cols + 1);
+}
+
 } // namespace
 
 class DrawnPicturesTest : public QObject {
@@ -139,7 +145,7 @@ private slots:
         for (int i = 0; i < grey.size(); ++i)
             for (int j = i + 1; j < grey.size(); ++j)
                 QVERIFY2(meanGreyDifference(grey[i], grey[j]) >= 0.08,
-                         qPrintable(QStringLiteral("pieces %1 and %2").arg(i).arg(j)));
+                         qPrintable(QStringLiteral("pieces %1 and %2").arg(piece(i), piece(j))));
     }
 };
 
