@@ -155,6 +155,8 @@ private slots:
             unsolved << QStringLiteral("Tag %1").arg(door.Index + 1);
         }
         QCOMPARE(descriptionsOf(main), unsolved);
+        QCOMPARE(accessibleText(main.imgKalender, QAccessible::Name),
+                 QStringLiteral("Weihnachtsbild"));
         const int pyramids = gridPositionOf(main, QStringLiteral("Pyramiden"));
         QCOMPARE(accessibleText(main.Raetsel[pyramids].Button, QAccessible::Description),
                  QStringLiteral("Tag 6"));
