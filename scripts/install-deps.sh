@@ -3,7 +3,7 @@
 #   build  compiler, CMake, libraries and the fonts the art program draws with
 #   run    what the program loads at run time: Qt's German texts and the board fonts
 #   test   the virtual display, a headless Wayland compositor with Qt's plug-in for it,
-#          screenshots and the validators of the installed files
+#          screenshots, the validators of the installed files and lintian for the package
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -14,7 +14,8 @@ declare -A group=(
     fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji fonts-noto-core fonts-wqy-microhei
     dpkg-dev file"
   [run]="qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2"
-  [test]="xvfb xauth weston qt6-wayland imagemagick desktop-file-utils appstream file groff-base"
+  [test]="xvfb xauth weston qt6-wayland imagemagick desktop-file-utils appstream file groff-base
+    lintian"
 )
 
 names=("$@")
