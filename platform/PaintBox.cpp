@@ -11,8 +11,24 @@ PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PaintBox::drawImage(int x, int y, Canvas &canvas) {
+    const double ratio = devicePixelRatioF();
+    if (canvas.ratio() != ratio) {
+        canvas.setRatio(ratio);
+        redraw_ = true;
+    }
+    show(x, y, canvas.image(), canvas.screenImage());
+    if (redraw_)
+        update();
+}
+
 void PaintBox::drawImage(int x, int y, const QImage &image) {
+    show(x, y, image, image);
+}
+
+void PaintBox::show(int x, int y, const QImage &image, const QImage &screen) {
     shown_ = image;
+    screen_ = screen;
     offset_ = QPoint(x, y);
     if (!painting_) {
         fresh_ = true;
@@ -22,17 +38,19 @@ void PaintBox::drawImage(int x, int y, const QImage &image) {
 
 void PaintBox::paintEvent(QPaintEvent *) {
     // A handler that composed a picture already asked for this paint; only an exposure
-    // (window shown, uncovered) runs the paint handler.
-    if (!fresh_ && OnPaint) {
+    // (window shown, uncovered) or a canvas of another ratio runs the paint handler.
+    if ((!fresh_ || redraw_) && OnPaint) {
+        const Canvas::RatioScope scope(devicePixelRatioF());
+        redraw_ = false;
         painting_ = true;
         OnPaint();
         painting_ = false;
     }
     fresh_ = false;
     CrispPainter painter(this);
-    if (shown_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
+    if (screen_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
         painter.fillRect(rect(), palette().color(backgroundRole()));
-    painter.drawImage(offset_, shown_);
+    painter.drawImage(offset_, screen_);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event) {
