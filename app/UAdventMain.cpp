@@ -135,7 +135,7 @@ void TfrmAdventMain::FormCreate() {
     composePicture();
     // On a screen of another ratio the picture is drawn anew, sharp at that ratio.
     imgKalender->OnPaint = [this] {
-        if (Picture.ratio() != composedRatio_)
+        if (composedRatio_ != imgKalender->devicePixelRatioF())
             composePicture();
     };
     lbTitle->raise();

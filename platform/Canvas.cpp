@@ -225,8 +225,7 @@ void wideLine(QImage &image, QPoint from, QPoint to, int width, double scale, QR
     const int left = std::max(0, firstPixel(std::min(from.x(), to.x()) - reach));
     const int right = std::min(image.width() - 1, lastPixel(std::max(from.x(), to.x()) + reach));
     const int top = std::max(0, firstPixel(std::min(from.y(), to.y()) - reach));
-    const int bottom =
-        std::min(image.height() - 1, lastPixel(std::max(from.y(), to.y()) + reach));
+    const int bottom = std::min(image.height() - 1, lastPixel(std::max(from.y(), to.y()) + reach));
     for (int y = top; y <= bottom; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = left; x <= right; ++x)
@@ -368,7 +367,8 @@ Canvas::Canvas(int width, int height, double ratio)
 Canvas::Canvas(QImage image)
     : image_(image.convertToFormat(QImage::Format_RGB32)), ratio_(defaultRatio()) {
     if (hasScreen()) {
-        screen_ = fittedTo(opaqueCopyOf(sharpestOf(image, ratio_)), deviceRect(image_.rect()).size());
+        screen_ =
+            fittedTo(opaqueCopyOf(sharpestOf(image, ratio_)), deviceRect(image_.rect()).size());
         screen_.setDevicePixelRatio(ratio_);
     }
 }
@@ -390,8 +390,9 @@ int Canvas::devicePixel(int logical) const {
 }
 
 QRect Canvas::deviceRect(const QRect &logical) const {
-    return QRect(QPoint(devicePixel(logical.left()), devicePixel(logical.top())),
-                 QPoint(devicePixel(logical.right() + 1) - 1, devicePixel(logical.bottom() + 1) - 1));
+    return QRect(
+        QPoint(devicePixel(logical.left()), devicePixel(logical.top())),
+        QPoint(devicePixel(logical.right() + 1) - 1, devicePixel(logical.bottom() + 1) - 1));
 }
 
 void Canvas::setRatio(double ratio) {

@@ -18,8 +18,6 @@ void PaintBox::drawImage(int x, int y, Canvas &canvas) {
         redraw_ = true;
     }
     show(x, y, canvas.image(), canvas.screenImage());
-    if (redraw_)
-        update();
 }
 
 void PaintBox::drawImage(int x, int y, const QImage &image) {
@@ -40,17 +38,24 @@ void PaintBox::paintEvent(QPaintEvent *) {
     // A handler that composed a picture already asked for this paint; only an exposure
     // (window shown, uncovered) or a canvas of another ratio runs the paint handler.
     if ((!fresh_ || redraw_) && OnPaint) {
-        const Canvas::RatioScope scope(devicePixelRatioF());
-        redraw_ = false;
-        painting_ = true;
-        OnPaint();
-        painting_ = false;
+        runPaintHandler();
+        // A canvas of another ratio has just been set to the box's: once more, sharp.
+        if (redraw_)
+            runPaintHandler();
     }
     fresh_ = false;
     CrispPainter painter(this);
     if (screen_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
         painter.fillRect(rect(), palette().color(backgroundRole()));
     painter.drawImage(offset_, screen_);
+}
+
+void PaintBox::runPaintHandler() {
+    const Canvas::RatioScope scope(devicePixelRatioF());
+    redraw_ = false;
+    painting_ = true;
+    OnPaint();
+    painting_ = false;
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event) {

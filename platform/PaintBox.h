@@ -33,7 +33,7 @@ public:
     // Copies a composed picture to the box with its top-left corner at (x, y).
     void drawImage(int x, int y, Canvas &canvas);
     void drawImage(int x, int y, const QImage &image); // a picture drawn at 1x
-    const QImage &shown() const { return shown_; }      // at 1x, as the model
+    const QImage &shown() const { return shown_; }     // at 1x, as the model
     const QImage &shownOnScreen() const { return screen_; }
 
 protected:
@@ -44,6 +44,7 @@ protected:
 
 private:
     void show(int x, int y, const QImage &image, const QImage &screen);
+    void runPaintHandler();
 
     QImage shown_;
     QImage screen_;

@@ -2,6 +2,7 @@
 // it, and draws its screen picture at device resolution: sharp, never a block enlargement.
 #include "platform/Canvas.h"
 #include "platform/Resources.h"
+#include "tests/support/Enlargement.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPainter>
@@ -105,42 +106,6 @@ Canvas drawn(const Scene &scene, double ratio) {
     return canvas;
 }
 
-// The 1x picture enlarged by nearest neighbour: each device pixel shows the 1x pixel under
-// its centre.
-QImage blockEnlargement(const QImage &model, const QImage &screen) {
-    QImage enlarged(screen.size(), QImage::Format_RGB32);
-    const double ratio = screen.devicePixelRatio();
-    for (int y = 0; y < enlarged.height(); ++y)
-        for (int x = 0; x < enlarged.width(); ++x)
-            enlarged.setPixel(x, y, model.pixel(std::min(int((x + 0.5) / ratio), model.width() - 1),
-                                                std::min(int((y + 0.5) / ratio), model.height() - 1)));
-    return enlarged;
-}
-
-// The share of device pixels showing another colour than the block enlargement, among those
-// whose 1x pixel differs from a neighbour: 0 for a block enlargement.
-double sharpenedShare(const QImage &model, const QImage &screen) {
-    const QImage enlarged = blockEnlargement(model, screen);
-    const double ratio = screen.devicePixelRatio();
-    const auto detail = [&model](int x, int y) {
-        const QRgb here = model.pixel(x, y);
-        return (x + 1 < model.width() && model.pixel(x + 1, y) != here) ||
-               (y + 1 < model.height() && model.pixel(x, y + 1) != here);
-    };
-    int detailPixels = 0;
-    int changed = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) {
-            const int lx = std::min(int((x + 0.5) / ratio), model.width() - 1);
-            const int ly = std::min(int((y + 0.5) / ratio), model.height() - 1);
-            if (!detail(lx, ly))
-                continue;
-            ++detailPixels;
-            changed += screen.pixel(x, y) != enlarged.pixel(x, y) ? 1 : 0;
-        }
-    return detailPixels ? double(changed) / detailPixels : 0;
-}
-
 // The colours of an area, row by row.
 QList<QRgb> devicePart(const QImage &screen, const QRect &area) {
     QList<QRgb> colours;
@@ -163,9 +128,8 @@ private slots:
             const Canvas dense = drawn(scene, ratio);
             QCOMPARE(dense.image(), plain.image());
             QCOMPARE(dense.screenImage().devicePixelRatio(), ratio);
-            QCOMPARE(dense.screenImage().size(),
-                     QSize(int(std::ceil(SceneWidth * ratio - 0.5)),
-                           int(std::ceil(SceneHeight * ratio - 0.5))));
+            QCOMPARE(dense.screenImage().size(), QSize(int(std::ceil(SceneWidth * ratio - 0.5)),
+                                                       int(std::ceil(SceneHeight * ratio - 0.5))));
         }
         QCOMPARE(plain.screenImage().constBits(), plain.image().constBits());
     }
@@ -202,12 +166,9 @@ private slots:
         QTest::addColumn<double>("ratio");
         QTest::addColumn<double>("leastShare");
         // The scenes with detail off the pixel grid, and the share each reaches at least.
-        const QMap<QString, double> leastShares{{"ellipse, wide pen", 0.05},
-                                                {"diagonal lines", 0.1},
-                                                {"polygon", 0.1},
-                                                {"text", 0.3},
-                                                {"turned text", 0.3},
-                                                {"painter routine", 0.1}};
+        const QMap<QString, double> leastShares{
+            {"ellipse, wide pen", 0.05}, {"diagonal lines", 0.1}, {"polygon", 0.1}, {"text", 0.3},
+            {"turned text", 0.3},        {"painter routine", 0.1}};
         for (const auto &[name, scene] : scenes())
             if (leastShares.contains(name))
                 for (const double ratio : {2.0, 1.5})
@@ -219,7 +180,7 @@ private slots:
         QFETCH(double, ratio);
         QFETCH(double, leastShare);
         const Canvas canvas = drawn(scene, ratio);
-        const double share = sharpenedShare(canvas.image(), canvas.screenImage());
+        const double share = enlargement::sharpenedShare(canvas.image(), canvas.screenImage());
         QVERIFY2(share >= leastShare, qPrintable(QString::number(share)));
     }
 
@@ -240,7 +201,7 @@ private slots:
         canvas.setRatio(1.5);
         QCOMPARE(canvas.screenImage().devicePixelRatio(), 1.5);
         QCOMPARE(canvas.screenImage().size(), QSize(61, 43));
-        QCOMPARE(sharpenedShare(canvas.image(), canvas.screenImage()), 0.0);
+        QCOMPARE(enlargement::sharpenedShare(canvas.image(), canvas.screenImage()), 0.0);
     }
 
     void canvasesTakeTheScopedRatio() {
@@ -284,7 +245,7 @@ private slots:
         QVERIFY(platform::sharperPicture(stripes()).isNull());
         Canvas board(10, 10, 2);
         board.draw(1, 1, stripes());
-        QCOMPARE(sharpenedShare(board.image(), board.screenImage()), 0.0);
+        QCOMPARE(enlargement::sharpenedShare(board.image(), board.screenImage()), 0.0);
     }
 
     // The variant of this picture is no picture at all: only a drawing above ratio 1 reads it.
