@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -332,6 +333,30 @@ QImage fittedTo(const QImage &picture, QSize size) {
     return fitted;
 }
 
+// Tiles are blitted many times a frame: their device-size copies are made once and kept, by
+// the picture's identity and size, for the paint thread. A changed picture has a new identity.
+const QImage &fittedOnce(const QImage &picture, QSize size) {
+    struct Key {
+        qint64 picture;
+        int width;
+        int height;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &key) const {
+            return qHashMulti(0, key.picture, key.width, key.height);
+        }
+    };
+    constexpr size_t MostKept = 512;
+    thread_local std::unordered_map<Key, QImage, KeyHash> kept;
+    const Key key{picture.cacheKey(), size.width(), size.height()};
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
+    if (kept.size() >= MostKept)
+        kept.clear();
+    return kept.emplace(key, fittedTo(opaqueCopyOf(picture), size)).first->second;
+}
+
 // The best picture of a bitmap for the screen: its 2x variant where it has one.
 QImage sharpestOf(const QImage &bitmap, double ratio) {
     if (ratio > 1) {
@@ -596,7 +621,10 @@ void Canvas::draw(int x, int y, const Canvas &source, CopyMode mode) {
 
 void Canvas::blitOnScreen(const QRect &logical, const QImage &source, CopyMode mode) {
     const QRect target = deviceRect(logical);
-    blit(screen_, target.topLeft(), fittedTo(opaqueCopyOf(source), target.size()), mode);
+    if (source.size() == target.size())
+        blit(screen_, target.topLeft(), opaqueCopyOf(source), mode);
+    else
+        blit(screen_, target.topLeft(), fittedOnce(source, target.size()), mode);
 }
 
 void Canvas::stretchDraw(const QRect &target, const QImage &bitmap) {
