@@ -98,6 +98,7 @@ QList<QImage> grabOn(QWidget &window, const QList<QWidget *> &pictures, qreal ra
 struct Board {
     QImage screen;
     QImage model;
+    QImage held; // the picture the board holds for the screen
 };
 
 QList<Board> boardsOn(QWidget &window, qreal ratio) {
@@ -106,7 +107,7 @@ QList<Board> boardsOn(QWidget &window, qreal ratio) {
     QList<Board> shown;
     for (platform::PaintBox *box : boards(window)) {
         QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        shown << Board{screen, box->shown()};
+        shown << Board{screen, box->shown(), box->shownOnScreen()};
     }
     return shown;
 }
@@ -167,6 +168,7 @@ private slots:
             QCOMPARE(dense[i].model, plain[i].model);
             QCOMPARE(back[i].screen, plain[i].screen);
             QCOMPARE(dense[i].screen.devicePixelRatio(), ratio);
+            QCOMPARE(dense[i].held.devicePixelRatio(), ratio);
             const double share = enlargement::sharpenedShare(plain[i].screen, dense[i].screen);
             if (!onlyGridAndPictures(day))
                 QVERIFY2(share >= LeastSharpenedShare, qPrintable(QString::number(share)));
