@@ -135,15 +135,28 @@ void TfrmAdventMain::FormCreate() {
         createDoorButton(i);
 
     // Taken last: a picture preloaded on a worker thread decodes while the window is built.
+    composePicture();
+    // On a screen of another ratio the picture is drawn anew, sharp at that ratio.
+    imgKalender->OnPaint = [this] {
+        if (composedRatio_ != imgKalender->devicePixelRatioF())
+            composePicture();
+    };
+    lbTitle->raise();
+}
+
+void TfrmAdventMain::composePicture() {
     Picture = platform::Canvas(platform::loadPicture(QStringLiteral("advent_background")));
+    composedRatio_ = Picture.ratio();
     Picture.setFontName(QStringLiteral("Arial"));
     Picture.setFontBold(true);
     Picture.setFontSize(36);
     Picture.setBrushStyle(platform::BrushStyle::Clear);
     for (int i = 0; i < 24; ++i)
         drawDayNumber(i);
+    for (int i = 0; i < 24; ++i)
+        if (marked_[i])
+            drawMark(i);
     showPicture();
-    lbTitle->raise();
 }
 
 void TfrmAdventMain::shuffleDoors() {
@@ -176,7 +189,7 @@ void TfrmAdventMain::drawDayNumber(int gridPosition) {
 
 void TfrmAdventMain::showPicture() {
     // Shares the canvas's pixels: no second copy of the picture is kept.
-    imgKalender->drawImage(0, 0, Picture.image());
+    imgKalender->drawImage(0, 0, Picture);
 }
 
 void TfrmAdventMain::RaetselButtonHandler(QObject *Sender) {
@@ -227,12 +240,17 @@ void TfrmAdventMain::announceVerdict(TTaskForm &form, int result, int gridPositi
 }
 
 void TfrmAdventMain::FlockeMalen(int I) {
+    marked_[I] = true;
+    drawMark(I);
+    Raetsel[I].Button->setAccessibleDescription(
+        QStringLiteral("Tag %1, gelöst").arg(Raetsel[I].Index + 1));
+    showPicture();
+}
+
+void TfrmAdventMain::drawMark(int I) {
     Picture.setBrushStyle(platform::BrushStyle::Clear);
     Picture.setFontName(QStringLiteral("Wingdings"));
     Picture.setFontSize(18);
     Picture.setFontColor(QColor(0, 0, 255));
     Picture.textOut(570 + 120 * (I % columns), 250 + 90 * (I / columns), QStringLiteral("❄"));
-    Raetsel[I].Button->setAccessibleDescription(
-        QStringLiteral("Tag %1, gelöst").arg(Raetsel[I].Index + 1));
-    showPicture();
 }

@@ -60,7 +60,9 @@ private:
     void createHiddenActions();
     void shuffleDoors();
     void createDoorButton(int gridPosition);
+    void composePicture(); // background, day numbers and the marks of solved doors
     void drawDayNumber(int gridPosition);
+    void drawMark(int gridPosition);
     void showPicture();
     // Creates, shows and frees the door's puzzle window; errors raised on the way reach the caller.
     void openDoor(const TRaetsel &door, int gridPosition);
@@ -69,4 +71,6 @@ private:
     void announceVerdict(TTaskForm &form, int result, int gridPosition);
 
     const TRaetselDefTable defs_;
+    std::array<bool, 24> marked_{}; // doors marked with a snowflake
+    double composedRatio_ = 1;      // the ratio the picture was composed at
 };

@@ -15,12 +15,12 @@ int main(int argc, char **argv) {
     bitmap.setFontBold(true);
     bench::measure("cipher disk paint, rings at rest", bench::FramesAtPointerRate, [&] {
         disk.paint(bitmap);
-        box.drawImage(0, 0, bitmap.image());
+        box.drawImage(0, 0, bitmap);
     });
     bench::measure("cipher disk paint, outer ring dragged", bench::FramesAtPointerRate, [&] {
         disk.OuterAngle += 0.013f; // a new angle each frame, as under the pointer
         disk.paint(bitmap);
-        box.drawImage(0, 0, bitmap.image());
+        box.drawImage(0, 0, bitmap);
     });
     return 0;
 }

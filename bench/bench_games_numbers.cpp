@@ -34,7 +34,7 @@ int main(int argc, char **argv) {
     platform::Canvas numbersCanvas(Tfrm2048::PaintWidth, Tfrm2048::PaintHeight);
     bench::measure("1024 board paint", bench::Frames, [&] {
         numbers.paint(numbersCanvas);
-        box.drawImage(0, 0, numbersCanvas.image());
+        box.drawImage(0, 0, numbersCanvas);
     });
 
     ZahlenGame sums;
@@ -43,12 +43,12 @@ int main(int argc, char **argv) {
     platform::Canvas tasksCanvas(TfrmZahlenraten::TasksWidth, TfrmZahlenraten::BoxHeight);
     bench::measure("symbol sums task paint", bench::Frames, [&] {
         sums.paintTasks(tasksCanvas, bitmaps);
-        box.drawImage(0, 0, tasksCanvas.image());
+        box.drawImage(0, 0, tasksCanvas);
     });
     platform::Canvas candidatesCanvas(TfrmZahlenraten::CandidatesWidth, TfrmZahlenraten::BoxHeight);
     bench::measure("symbol sums candidate paint", bench::Frames, [&] {
         sums.paintCandidates(candidatesCanvas, bitmaps);
-        box.drawImage(0, 0, candidatesCanvas.image());
+        box.drawImage(0, 0, candidatesCanvas);
     });
     return 0;
 }

@@ -19,7 +19,7 @@ int main(int argc, char **argv) {
     platform::Canvas canvas(TfrmMahjong::PaintWidth, TfrmMahjong::PaintHeight);
     bench::measure("tile solitaire paint (144 tiles)", [&] {
         game.paint(canvas, geometry, tiles);
-        box.drawImage(0, 0, canvas.image());
+        box.drawImage(0, 0, canvas);
     });
     int pairs = 0;
     bench::measure("tile solitaire pair counter", [&] { pairs += game.pairCount(); });

@@ -29,7 +29,7 @@ int main(int argc, char **argv) {
     platform::Canvas memoryCanvas(TfrmMemory::PaintWidth, TfrmMemory::PaintHeight);
     bench::measure("memory paint, 40 cards", bench::Frames, [&] {
         memory.paint(memoryCanvas, geometry, pictures);
-        box.drawImage(0, 0, memoryCanvas.image());
+        box.drawImage(0, 0, memoryCanvas);
     });
 
     DreipyrGame pyramids(TfrmDreipyramiden::PaintWidth, TfrmDreipyramiden::PaintHeight);
@@ -39,7 +39,7 @@ int main(int argc, char **argv) {
     platform::Canvas pyramidCanvas(TfrmDreipyramiden::PaintWidth, TfrmDreipyramiden::PaintHeight);
     bench::measure("pyramids paint, 28 + 23 cards and the score line", bench::Frames, [&] {
         pyramids.paint(pyramidCanvas, cards);
-        box.drawImage(0, 0, pyramidCanvas.image());
+        box.drawImage(0, 0, pyramidCanvas);
     });
     return 0;
 }

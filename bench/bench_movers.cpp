@@ -25,7 +25,7 @@ int main(int argc, char **argv) {
     platform::Canvas warehouseCanvas(SokobanGame::PaintWidth, SokobanGame::PaintHeight);
     bench::measure("warehouse paint", bench::Frames, [&] {
         warehouse.paint(warehouseCanvas, tiles);
-        box.drawImage(0, 0, warehouseCanvas.image());
+        box.drawImage(0, 0, warehouseCanvas);
     });
 
     VexedGame store;
@@ -34,7 +34,7 @@ int main(int argc, char **argv) {
     platform::Canvas storeCanvas(783, 627);
     bench::measure("gift-store paint", bench::Frames, [&] {
         store.paint(storeCanvas, wall);
-        box.drawImage(0, 0, storeCanvas.image());
+        box.drawImage(0, 0, storeCanvas);
     });
 
     VierGame maze;
@@ -44,7 +44,7 @@ int main(int argc, char **argv) {
         if (!maze.Rolling)
             maze.tilt(maze.BallY == 1 ? TiltDirection::Down : TiltDirection::Up);
         maze.paintRollFrame(mazeCanvas);
-        box.drawImage(0, 0, mazeCanvas.image());
+        box.drawImage(0, 0, mazeCanvas);
         maze.advanceRoll();
     });
     return 0;

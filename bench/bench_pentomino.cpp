@@ -24,7 +24,7 @@ int main(int argc, char **argv) {
     platform::Canvas canvas(Width, Height);
     bench::measure("pentomino paint", bench::Frames, [&] {
         game.paint(canvas);
-        box.drawImage(0, 0, canvas.image());
+        box.drawImage(0, 0, canvas);
     });
 
     // The long piece is held by its middle and swept across the board and the house.
@@ -36,7 +36,7 @@ int main(int argc, char **argv) {
         step = (step + 7) % 800;
         game.dragTo(40 + step, 400 - step / 4);
         game.paint(canvas);
-        box.drawImage(0, 0, canvas.image());
+        box.drawImage(0, 0, canvas);
         full = full || game.houseFull(canvas);
     };
     bench::measure("pentomino paint during a drag with the full test", bench::FramesAtPointerRate,

@@ -18,7 +18,7 @@ int main(int argc, char **argv) {
     game.shuffle();
     bench::measure("sliding-picture paint", bench::Frames, [&] {
         game.paint(canvas, picture);
-        box.drawImage(0, 0, canvas.image());
+        box.drawImage(0, 0, canvas);
     });
 
     game.press(200, 200);
@@ -27,7 +27,7 @@ int main(int argc, char **argv) {
         step = (step + 1) % 300;
         game.move(200 + step, 200 + step / 2);
         game.paint(canvas, picture);
-        box.drawImage(0, 0, canvas.image());
+        box.drawImage(0, 0, canvas);
     });
     return 0;
 }

@@ -17,7 +17,7 @@ int main(int argc, char **argv) {
     platform::Canvas towerCanvas(815, 388);
     bench::measure("towers paint", bench::Frames, [&] {
         towers.paint(towerCanvas, towerGeometry);
-        box.drawImage(0, 0, towerCanvas.image());
+        box.drawImage(0, 0, towerCanvas);
     });
 
     // The empty tour: 40 red discs, each with its count.
@@ -27,7 +27,7 @@ int main(int argc, char **argv) {
     platform::Canvas knightCanvas(727, 336);
     bench::measure("knight's tour paint, every square a candidate", bench::Frames, [&] {
         knight.paint(knightCanvas, knightGeometry);
-        box.drawImage(0, 0, knightCanvas.image());
+        box.drawImage(0, 0, knightCanvas);
     });
     return 0;
 }

@@ -173,7 +173,7 @@ void MahjongGame::paint(platform::Canvas &canvas, const MahjongGeometry &geometr
 void MahjongGame::paintTile(platform::Canvas &canvas, const MahjongGeometry &geometry,
                             const MahjongTiles &tiles, const TilePlace &place) const {
     const QPoint corner = geometry.faceCorner(place);
-    tiles.edges.drawAt(canvas.image(), corner.x(), corner.y());
+    tiles.edges.drawAt(canvas, corner.x(), corner.y());
     const bool selected = place == Sel1 || place == Sel2;
     canvas.draw(corner.x(), corner.y(), tiles.face(Board[place.col][place.row][place.layer]),
                 selected ? platform::CopyMode::InvertedSource : platform::CopyMode::Copy);

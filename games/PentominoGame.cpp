@@ -155,7 +155,7 @@ void PentominoGame::drawGround() {
     for (const QPoint &cell : Fields)
         ground.rectangle(cell.x() * s, cell.y() * s, (cell.x() + 1) * s + 1,
                          (cell.y() + 1) * s + 1);
-    Ground = ground.image();
+    Ground = ground;
 }
 
 void PentominoGame::paint(platform::Canvas &canvas) const {

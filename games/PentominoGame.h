@@ -4,7 +4,6 @@
 #include "platform/Canvas.h"
 
 #include <QColor>
-#include <QImage>
 #include <QPoint>
 #include <QStringList>
 #include <QVector>
@@ -66,8 +65,8 @@ public:
     QStringList BoardLines;
     int BoardLineCount = 0;
     int BoardWidth = 0;
-    QVector<QPoint> Fields; // the grid cells of the house, in line order
-    QImage Ground;          // white ground, grid and house, as every paint starts
+    QVector<QPoint> Fields;        // the grid cells of the house, in line order
+    platform::Canvas Ground{0, 0}; // white ground, grid and house, as every paint starts
     bool Dragging = false;
     int Selected = 0;
     double GrabX = 0;

@@ -13,8 +13,8 @@ constexpr QRgb Key = 0xffff00ff;
 const QColor EdgeGrey(128, 128, 128);
 
 // Both polygons with the face corner at (Margin, Margin) on a canvas of the key colour.
-QImage drawnEdges() {
-    platform::Canvas canvas(Size + Shift + 2 * Margin, Size + Shift + 2 * Margin);
+platform::Canvas drawnEdges(double ratio) {
+    platform::Canvas canvas(Size + Shift + 2 * Margin, Size + Shift + 2 * Margin, ratio);
     canvas.fill(QColor::fromRgb(Key));
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenColor(Qt::black);
@@ -28,13 +28,19 @@ QImage drawnEdges() {
                     {l + Size - Shift, t + Size + Shift},
                     {l - Shift, t + Size + Shift},
                     {l, t + Size}});
-    return canvas.image().convertToFormat(QImage::Format_RGB32);
+    return canvas;
 }
 
 } // namespace
 
-TileEdges::TileEdges() {
-    const QImage edges = drawnEdges();
+TileEdges::TileEdges() : runs_(runsAt(1)) {}
+
+// The runs of the edges as drawn at the ratio, relative to the face corner in its pixels.
+TileEdges::Runs TileEdges::runsAt(double ratio) {
+    const platform::Canvas canvas = drawnEdges(ratio);
+    const QImage edges = canvas.screenImage().convertToFormat(QImage::Format_RGB32);
+    const int margin = canvas.devicePixel(Margin);
+    Runs runs;
     for (int y = 0; y < edges.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(edges.constScanLine(y));
         int x = 0;
@@ -43,16 +49,32 @@ TileEdges::TileEdges() {
                 ++x;
                 continue;
             }
-            Run run{x - Margin, y - Margin, {}};
+            Run run{x - margin, y - margin, {}};
             for (; x < edges.width() && (row[x] | 0xff000000u) != Key; ++x)
                 run.pixels.append(row[x] | 0xff000000u);
-            runs_.append(run);
+            runs.append(run);
         }
     }
+    return runs;
 }
 
-void TileEdges::drawAt(QImage &image, int left, int top) const {
-    for (const Run &run : runs_) {
+const TileEdges::Runs &TileEdges::screenRuns(double ratio) const {
+    if (ratio != screenRatio_ || screenRuns_.isEmpty()) {
+        screenRuns_ = runsAt(ratio);
+        screenRatio_ = ratio;
+    }
+    return screenRuns_;
+}
+
+void TileEdges::drawAt(platform::Canvas &canvas, int left, int top) const {
+    drawRuns(runs_, canvas.image(), left, top);
+    if (canvas.ratio() != 1)
+        drawRuns(screenRuns(canvas.ratio()), canvas.screenImage(), canvas.devicePixel(left),
+                 canvas.devicePixel(top));
+}
+
+void TileEdges::drawRuns(const Runs &runs, QImage &image, int left, int top) {
+    for (const Run &run : runs) {
         const int y = top + run.dy;
         if (y < 0 || y >= image.height())
             continue;

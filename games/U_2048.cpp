@@ -172,7 +172,7 @@ void Tfrm2048::showScore() {
 
 void Tfrm2048::PaintBox1Paint() {
     Game.paint(OffScreen);
-    PaintBox1->drawImage(0, 0, OffScreen.image());
+    PaintBox1->drawImage(0, 0, OffScreen);
 }
 
 void Tfrm2048::endTest() {

@@ -118,7 +118,7 @@ void TfrmDreipyramiden::startDeal() {
 
 void TfrmDreipyramiden::Paintbox1Paint() {
     Game.paint(offScreen_, pictures_);
-    Paintbox1->drawImage(0, 0, offScreen_.image());
+    Paintbox1->drawImage(0, 0, offScreen_);
 }
 
 void TfrmDreipyramiden::Paintbox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {

@@ -81,7 +81,7 @@ void TfrmMahjong::btnZurueckClick() {
 
 void TfrmMahjong::pb1Paint() {
     Game.paint(OffScreen, boardGeometry(), Tiles);
-    pb1->drawImage(0, 0, OffScreen.image());
+    pb1->drawImage(0, 0, OffScreen);
 }
 
 void TfrmMahjong::pb1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {

@@ -113,7 +113,7 @@ void TfrmMemory::p5d1C() {
 
 void TfrmMemory::p5PB1P() {
     Game.paint(offScreen_, cardGeometry(), pictures_);
-    Paintbox1->drawImage(0, 0, offScreen_.image());
+    Paintbox1->drawImage(0, 0, offScreen_);
     Label3->setText(QString::number(Game.PairsFound) + QStringLiteral(" Paare"));
     Label3->adjustSize();
 }

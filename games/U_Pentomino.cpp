@@ -72,7 +72,7 @@ void TfrmPentomino::Zuruecksetzen() {
 
 void TfrmPentomino::PB1Paint() {
     Game.paint(OffScreen);
-    PB1->drawImage(0, 0, OffScreen.image());
+    PB1->drawImage(0, 0, OffScreen);
 }
 
 void TfrmPentomino::PB1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,

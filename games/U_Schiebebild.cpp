@@ -105,7 +105,7 @@ void TfrmSchiebebild::btnRestartClick() {
 
 void TfrmSchiebebild::PaintBox1Paint() {
     Game.paint(OffScreen, Pieces);
-    PaintBox1->drawImage(0, 0, OffScreen.image());
+    PaintBox1->drawImage(0, 0, OffScreen);
     SetCorrectCount(Game.correctCount());
 }
 

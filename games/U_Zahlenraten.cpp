@@ -80,12 +80,12 @@ void TfrmZahlenraten::Button1Click() {
 
 void TfrmZahlenraten::PaintBox1Paint() {
     Game.paintTasks(OffScreen1, Bitmaps);
-    PaintBox1->drawImage(0, 0, OffScreen1.image());
+    PaintBox1->drawImage(0, 0, OffScreen1);
 }
 
 void TfrmZahlenraten::PaintBox2Paint() {
     Game.paintCandidates(OffScreen2, Bitmaps);
-    PaintBox2->drawImage(0, 0, OffScreen2.image());
+    PaintBox2->drawImage(0, 0, OffScreen2);
 }
 
 void TfrmZahlenraten::PaintBox2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {

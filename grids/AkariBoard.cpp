@@ -135,16 +135,16 @@ void AkariBoard::paint(platform::Canvas &canvas, const QImage &lampPicture) {
             paintCell(canvas, geometry, x, y);
     // Lamps go on top once all cells are drawn, so on a small board a neighbour's fill never
     // cuts into a lamp picture.
-    QPainter lamps(&canvas.image());
-    for (int x = 1; x <= GridSize; ++x) {
-        for (int y = 1; y <= GridSize; ++y) {
-            if (Lamp[x][y] == 0)
-                continue;
-            const QPoint centre = geometry.cellCentre(x, y);
-            lamps.drawImage(centre.x() - LampOffset, centre.y() - LampOffset, lampPicture);
+    canvas.paint([&](QPainter &lamps) {
+        for (int x = 1; x <= GridSize; ++x) {
+            for (int y = 1; y <= GridSize; ++y) {
+                if (Lamp[x][y] == 0)
+                    continue;
+                const QPoint centre = geometry.cellCentre(x, y);
+                lamps.drawImage(centre.x() - LampOffset, centre.y() - LampOffset, lampPicture);
+            }
         }
-    }
-    lamps.end();
+    });
     geometry.drawFrame(canvas);
 }
 

@@ -95,7 +95,7 @@ void TfrmAkari::Button1Click() {
 void TfrmAkari::Paintbox1Paint() {
     platform::Canvas OffScreen(Paintbox1->width(), Paintbox1->height());
     Board.paint(OffScreen, LampPicture);
-    Paintbox1->drawImage(0, 0, OffScreen.image());
+    Paintbox1->drawImage(0, 0, OffScreen);
     if (Board.isSolved())
         grids::reportSolved(*this, SolvedMessage);
 }

@@ -122,7 +122,7 @@ void Tfrmsudoku2::u2D2Click() {
 void Tfrmsudoku2::u2pb1Paint() {
     platform::Canvas OffScreen(u2pb1->width(), u2pb1->height());
     Board.paint(OffScreen, u2CB2->isChecked());
-    u2pb1->drawImage(0, 0, OffScreen.image());
+    u2pb1->drawImage(0, 0, OffScreen);
     if (Board.solved())
         grids::reportSolved(*this, solvedText);
 }

@@ -109,7 +109,7 @@ void TfrmZgitter::Button1Click() {
 void TfrmZgitter::Paintbox1Paint() {
     platform::Canvas OffScreen(Paintbox1->width(), Paintbox1->height());
     Board.paint(OffScreen);
-    Paintbox1->drawImage(0, 0, OffScreen.image());
+    Paintbox1->drawImage(0, 0, OffScreen);
     if (!Board.solved())
         return;
     // Only the paint that finds the board solved while the clock runs gives the verdict.

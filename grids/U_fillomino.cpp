@@ -109,7 +109,7 @@ void Tfrmfillo::Button1Click() {
 void Tfrmfillo::u5pb1Paint() {
     platform::Canvas OffScreen(u5pb1->width(), u5pb1->height());
     Board.paint(OffScreen);
-    u5pb1->drawImage(0, 0, OffScreen.image());
+    u5pb1->drawImage(0, 0, OffScreen);
     if (Board.isSolved()) {
         Timer1->stop();
         grids::reportSolved(*this, SolvedMessage);

@@ -84,7 +84,7 @@ void TfrmDigger::Timer2Timer() {
 
 void TfrmDigger::PB1Paint() {
     View.paint(*OffScreen, Game);
-    PB1->drawImage(0, -DiggerView::HiddenTop, OffScreen->image());
+    PB1->drawImage(0, -DiggerView::HiddenTop, *OffScreen);
     Game.openExitWhenComplete();
 }
 

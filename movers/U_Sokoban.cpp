@@ -108,7 +108,7 @@ void TfrmSokoban::Button1Click() {
 
 void TfrmSokoban::P1P() {
     Game.paint(OffScreen, Tiles);
-    PB1->drawImage(0, 0, OffScreen.image());
+    PB1->drawImage(0, 0, OffScreen);
     Button1->setEnabled(Game.UndoCount > 0);
     test();
 }

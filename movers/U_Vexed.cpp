@@ -97,7 +97,7 @@ void TfrmVexed::D2Click() {
 
 void TfrmVexed::Pbox1Paint() {
     Game->paint(OffScreen, Wall);
-    Pbox1->drawImage(0, 0, OffScreen.image());
+    Pbox1->drawImage(0, 0, OffScreen);
 }
 
 void TfrmVexed::Pbox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -167,7 +167,7 @@ bool TfrmVexed::showStep(const QPointer<TfrmVexed> &form, const VexedStep &step)
 bool TfrmVexed::showVanishing(const QPointer<TfrmVexed> &form, const VexedStep &step) {
     // Growing white squares over the gift, drawn over what the screen shows.
     const QPoint centre = form->storeGeometry().cellCentre(step.col, step.row);
-    platform::Canvas screen(form->Pbox1->shown());
+    platform::Canvas screen(form->OffScreen);
     screen.setPenStyle(platform::PenStyle::Solid);
     screen.setPenColor(Qt::black);
     screen.setPenWidth(1);
@@ -175,7 +175,7 @@ bool TfrmVexed::showVanishing(const QPointer<TfrmVexed> &form, const VexedStep &
     screen.setBrushColor(Qt::white);
     for (int k = 1; k <= VanishSteps; ++k) {
         screen.rectangle(centre.x() - k, centre.y() - k, centre.x() + k + 1, centre.y() + k + 1);
-        form->Pbox1->drawImage(0, 0, screen.image());
+        form->Pbox1->drawImage(0, 0, screen);
         if (!letEventsThrough(form))
             return false;
     }

@@ -95,7 +95,7 @@ void TfrmVier::zurueckclick() {
 
 void TfrmVier::Pb1Paint() {
     Game.paint(OffScreen);
-    Pb1->drawImage(0, 0, OffScreen.image());
+    Pb1->drawImage(0, 0, OffScreen);
     Label1->setText(QStringLiteral("Züge %1").arg(Game.Moves));
     if (Game.Playing && Game.atGoal()) {
         Game.Playing = false;
@@ -106,7 +106,7 @@ void TfrmVier::Pb1Paint() {
 
 void TfrmVier::DrawBall() {
     Game.paintRollFrame(OffScreen);
-    Pb1->drawImage(0, 0, OffScreen.image());
+    Pb1->drawImage(0, 0, OffScreen);
 }
 
 void TfrmVier::Timer1Timer() {

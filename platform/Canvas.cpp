@@ -1,10 +1,15 @@
 #include "platform/Canvas.h"
 
+#include "platform/Resources.h"
+
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -59,6 +64,15 @@ struct RoundedBox {
     double rx;
     double ry;
 
+    // The box on a picture `by` times as dense. Its right and bottom edges move in by a hair,
+    // so that a pixel centre lying on them belongs to the next shape only, as at 1x.
+    RoundedBox scaled(double by) const {
+        if (by == 1)
+            return *this;
+        constexpr double hair = 1e-9;
+        return {left * by, top * by, right * by - hair, bottom * by - hair, rx * by, ry * by};
+    }
+
     RoundedBox grown(double by) const {
         const bool rounded = rx > 0 && ry > 0;
         return {left - by,
@@ -111,10 +125,10 @@ void fillBox(QImage &image, const RoundedBox &box, QRgb color) {
 }
 
 // The 1-pixel border lies just inside the box edge; a wide pen adds width/2 pixels outside
-// and (width-1)/2 inside it.
-void outlineBox(QImage &image, const RoundedBox &box, int penWidth, QRgb color) {
-    const RoundedBox outer = box.grown(penWidth / 2);
-    const RoundedBox inner = box.grown(-(1 + (penWidth - 1) / 2));
+// and (width-1)/2 inside it. `scale` takes the logical box to the image's pixels.
+void outlineBox(QImage &image, const RoundedBox &box, int penWidth, double scale, QRgb color) {
+    const RoundedBox outer = box.grown(penWidth / 2).scaled(scale);
+    const RoundedBox inner = box.grown(-(1 + (penWidth - 1) / 2)).scaled(scale);
     const auto [firstRow, lastRow] = visibleRows(image, outer.top, outer.bottom);
     for (int y = firstRow; y <= lastRow; ++y) {
         const auto outside = outer.rowSpan(y);
@@ -157,6 +171,31 @@ void thinLine(QImage &image, QPoint from, QPoint to, QRgb color) {
     }
 }
 
+// The same 1-pixel line on a picture `scale` times as dense: along the main axis it covers the
+// logical pixels from the start up to the end, across it `scale` pixels centred on the path
+// through the logical pixel centres, so it is as heavy as the 1x line and as smooth as the
+// device allows.
+void scaledThinLine(QImage &image, QPoint from, QPoint to, double scale, QRgb color) {
+    if (from == to)
+        return;
+    const bool steep = std::abs(to.y() - from.y()) > std::abs(to.x() - from.x());
+    const auto along = [steep](QPoint p) { return steep ? p.y() : p.x(); };
+    const auto across = [steep](QPoint p) { return steep ? p.x() : p.y(); };
+    const int m0 = along(from), m1 = along(to);
+    const int n0 = across(from), n1 = across(to);
+    const double low = (m1 > m0 ? m0 : m1 + 1) * scale;
+    const double high = (m1 > m0 ? m1 : m0 + 1) * scale;
+    const int limit = steep ? image.height() : image.width();
+    const int first = std::max(0, static_cast<int>(std::ceil(low - 0.5)));
+    for (int i = first; i < limit && i + 0.5 < high; ++i) {
+        const double t = ((i + 0.5) / scale - (m0 + 0.5)) / (m1 - m0);
+        const double centre = (n0 + 0.5 + t * (n1 - n0)) * scale;
+        for (int j = static_cast<int>(std::ceil(centre - scale / 2 - 0.5));
+             j + 0.5 < centre + scale / 2; ++j)
+            setPixelClipped(image, steep ? j : i, steep ? i : j, color);
+    }
+}
+
 double squaredDistanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
     const double vx = bx - ax;
     const double vy = by - ay;
@@ -170,17 +209,24 @@ double squaredDistanceToSegment(double px, double py, double ax, double ay, doub
 
 // A wide line with round caps: every pixel whose centre lies closer than width/2 to the path.
 // An odd width puts the path through pixel centres, an even one along pixel edges, so that a
-// line through pixel k covers k - width/2 .. k + (width-1)/2.
-void wideLine(QImage &image, QPoint from, QPoint to, int width, QRgb color) {
+// line through pixel k covers k - width/2 .. k + (width-1)/2. `scale` takes logical
+// coordinates to the image's pixels.
+void wideLine(QImage &image, QPoint from, QPoint to, int width, double scale, QRgb color) {
     const double shift = width % 2 ? 0.5 : 0.0;
-    const double ax = from.x() + shift, ay = from.y() + shift;
-    const double bx = to.x() + shift, by = to.y() + shift;
-    const double radius = width / 2.0;
+    const double ax = (from.x() + shift) * scale, ay = (from.y() + shift) * scale;
+    const double bx = (to.x() + shift) * scale, by = (to.y() + shift) * scale;
+    const double radius = width * scale / 2.0;
     const int reach = width / 2 + 1;
-    const int left = std::max(0, std::min(from.x(), to.x()) - reach);
-    const int right = std::min(image.width() - 1, std::max(from.x(), to.x()) + reach);
-    const int top = std::max(0, std::min(from.y(), to.y()) - reach);
-    const int bottom = std::min(image.height() - 1, std::max(from.y(), to.y()) + reach);
+    const auto firstPixel = [scale](int logical) {
+        return static_cast<int>(std::floor(logical * scale));
+    };
+    const auto lastPixel = [scale](int logical) {
+        return static_cast<int>(std::ceil((logical + 1) * scale)) - 1;
+    };
+    const int left = std::max(0, firstPixel(std::min(from.x(), to.x()) - reach));
+    const int right = std::min(image.width() - 1, lastPixel(std::max(from.x(), to.x()) + reach));
+    const int top = std::max(0, firstPixel(std::min(from.y(), to.y()) - reach));
+    const int bottom = std::min(image.height() - 1, lastPixel(std::max(from.y(), to.y()) + reach));
     for (int y = top; y <= bottom; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = left; x <= right; ++x)
@@ -189,18 +235,23 @@ void wideLine(QImage &image, QPoint from, QPoint to, int width, QRgb color) {
     }
 }
 
-// Even-odd fill of the pixels whose centres lie inside the polygon.
-void fillPolygon(QImage &image, const QVector<QPoint> &points, QRgb color) {
+// Even-odd fill of the pixels whose centres lie inside the polygon, its corners `scale` times
+// their logical coordinates.
+void fillPolygon(QImage &image, const QVector<QPoint> &logical, double scale, QRgb color) {
+    QVector<QPointF> points;
+    points.reserve(logical.size());
+    for (const QPoint &point : logical)
+        points.append(QPointF(point) * scale);
     const auto [lowest, highest] = std::minmax_element(
-        points.begin(), points.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+        points.begin(), points.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     const auto [firstRow, lastRow] = visibleRows(image, lowest->y(), highest->y());
     QVector<double> crossings;
     for (int y = firstRow; y <= lastRow; ++y) {
         const double centre = y + 0.5;
         crossings.clear();
         for (qsizetype i = 0; i < points.size(); ++i) {
-            const QPoint a = points[i];
-            const QPoint b = points[(i + 1) % points.size()];
+            const QPointF a = points[i];
+            const QPointF b = points[(i + 1) % points.size()];
             if ((a.y() <= centre) != (b.y() <= centre))
                 crossings.append(a.x() + (centre - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
         }
@@ -239,13 +290,154 @@ QImage opaqueCopyOf(const QImage &bitmap) {
     return copy;
 }
 
-} // namespace
-
-Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
-    image_.fill(Qt::white);
+// Copies rows of an opaque bitmap with its top-left corner at `at`, combining by the mode.
+void blit(QImage &image, QPoint at, const QImage &source, CopyMode mode) {
+    const int x = at.x();
+    const int y = at.y();
+    const QRect area = QRect(x, y, source.width(), source.height()).intersected(image.rect());
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y));
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(row));
+        const int firstSourceColumn = area.left() - x;
+        if (mode == CopyMode::Copy) {
+            // Tiles are copied many times a frame: a plain row copy.
+            std::copy_n(from + firstSourceColumn, area.width(), to + area.left());
+            continue;
+        }
+        for (int column = area.left(); column <= area.right(); ++column)
+            to[column] = combine(mode, to[column], from[column - x]) | opaqueAlpha;
+    }
 }
 
-Canvas::Canvas(QImage image) : image_(image.convertToFormat(QImage::Format_RGB32)) {}
+// A picture brought to a size in device pixels: taken as it is when it fits, otherwise by
+// nearest neighbour, each pixel from the picture's pixel under its centre, so masks and key
+// colours stay exact and a logical pixel covers the device pixels devicePixel() gives it.
+QImage fittedTo(const QImage &picture, QSize size) {
+    if (picture.size() == size || picture.isNull())
+        return picture;
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    QImage fitted(size, QImage::Format_RGB32);
+    const auto sourceIndex = [](int i, int from, int to) {
+        return std::min(from - 1, static_cast<int>((i + 0.5) * from / to));
+    };
+    QVector<int> columns(size.width());
+    for (int x = 0; x < size.width(); ++x)
+        columns[x] = sourceIndex(x, source.width(), size.width());
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(
+            source.constScanLine(sourceIndex(y, source.height(), size.height())));
+        auto *to = reinterpret_cast<QRgb *>(fitted.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            to[x] = from[columns[x]];
+    }
+    return fitted;
+}
+
+// Tiles are blitted many times a frame: their device-size copies are made once and kept, by
+// the picture's identity and size, for the paint thread. A changed picture has a new identity.
+const QImage &fittedOnce(const QImage &picture, QSize size) {
+    struct Key {
+        qint64 picture;
+        int width;
+        int height;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &key) const {
+            return qHashMulti(0, key.picture, key.width, key.height);
+        }
+    };
+    constexpr size_t MostKept = 512;
+    thread_local std::unordered_map<Key, QImage, KeyHash> kept;
+    const Key key{picture.cacheKey(), size.width(), size.height()};
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
+    if (kept.size() >= MostKept)
+        kept.clear();
+    return kept.emplace(key, fittedTo(opaqueCopyOf(picture), size)).first->second;
+}
+
+// The best picture of a bitmap for the screen: its 2x variant where it has one.
+QImage sharpestOf(const QImage &bitmap, double ratio) {
+    if (ratio > 1) {
+        const QImage sharper = sharperPicture(bitmap);
+        if (!sharper.isNull())
+            return sharper;
+    }
+    return bitmap;
+}
+
+double scopedRatio = 0; // 0: no RatioScope lives
+
+double applicationRatio() {
+    if (!qGuiApp || QThread::currentThread() != qGuiApp->thread())
+        return 1;
+    return qGuiApp->devicePixelRatio();
+}
+
+} // namespace
+
+Canvas::Canvas(int width, int height) : Canvas(width, height, defaultRatio()) {}
+
+Canvas::Canvas(int width, int height, double ratio)
+    : image_(width, height, QImage::Format_RGB32), ratio_(ratio) {
+    image_.fill(Qt::white);
+    if (hasScreen()) {
+        screen_ = QImage(devicePixel(width), devicePixel(height), QImage::Format_RGB32);
+        screen_.setDevicePixelRatio(ratio_);
+        screen_.fill(Qt::white);
+    }
+}
+
+Canvas::Canvas(QImage image)
+    : image_(image.convertToFormat(QImage::Format_RGB32)), ratio_(defaultRatio()) {
+    if (hasScreen()) {
+        screen_ =
+            fittedTo(opaqueCopyOf(sharpestOf(image, ratio_)), deviceRect(image_.rect()).size());
+        screen_.setDevicePixelRatio(ratio_);
+    }
+}
+
+double Canvas::defaultRatio() {
+    return scopedRatio > 0 ? scopedRatio : applicationRatio();
+}
+
+Canvas::RatioScope::RatioScope(double ratio) : outer_(scopedRatio) {
+    scopedRatio = ratio;
+}
+
+Canvas::RatioScope::~RatioScope() {
+    scopedRatio = outer_;
+}
+
+int Canvas::devicePixel(int logical) const {
+    return static_cast<int>(std::ceil(logical * ratio_ - 0.5));
+}
+
+QRect Canvas::deviceRect(const QRect &logical) const {
+    return QRect(
+        QPoint(devicePixel(logical.left()), devicePixel(logical.top())),
+        QPoint(devicePixel(logical.right() + 1) - 1, devicePixel(logical.bottom() + 1) - 1));
+}
+
+void Canvas::setRatio(double ratio) {
+    if (ratio == ratio_)
+        return;
+    ratio_ = ratio;
+    screen_ = hasScreen() ? fittedTo(image_, deviceRect(image_.rect()).size()) : QImage();
+    screen_.setDevicePixelRatio(ratio_);
+}
+
+void Canvas::paint(const std::function<void(QPainter &)> &routine) {
+    {
+        QPainter painter(&image_);
+        routine(painter);
+    }
+    if (hasScreen()) {
+        QPainter painter(&screen_);
+        routine(painter);
+    }
+}
 
 void Canvas::setPenColor(const QColor &color) {
     penColor_ = color;
@@ -322,25 +514,39 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
     const RoundedBox box =
         boxOf(x1, y1, x2, y2, std::abs(cornerWidth) / 2.0, std::abs(cornerHeight) / 2.0);
-    if (brushStyle_ == BrushStyle::Solid)
+    if (brushStyle_ == BrushStyle::Solid) {
         fillBox(image_, box, rgbOf(brushColor_));
-    if (penStyle_ == PenStyle::Solid)
-        outlineBox(image_, box, penWidth_, rgbOf(penColor_));
+        if (hasScreen())
+            fillBox(screen_, box.scaled(ratio_), rgbOf(brushColor_));
+    }
+    if (penStyle_ == PenStyle::Solid) {
+        outlineBox(image_, box, penWidth_, 1, rgbOf(penColor_));
+        if (hasScreen())
+            outlineBox(screen_, box, penWidth_, ratio_, rgbOf(penColor_));
+    }
 }
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
-    fillBox(image_, boxOf(x1, y1, x2, y2, 0, 0), rgbOf(brushColor_));
+    const RoundedBox box = boxOf(x1, y1, x2, y2, 0, 0);
+    fillBox(image_, box, rgbOf(brushColor_));
+    if (hasScreen())
+        fillBox(screen_, box.scaled(ratio_), rgbOf(brushColor_));
 }
 
 void Canvas::fill(const QColor &color) {
     image_.fill(rgbOf(color));
+    if (hasScreen())
+        screen_.fill(rgbOf(color));
 }
 
 void Canvas::polygon(const QVector<QPoint> &points) {
     if (points.isEmpty())
         return;
-    if (brushStyle_ == BrushStyle::Solid)
-        fillPolygon(image_, points, rgbOf(brushColor_));
+    if (brushStyle_ == BrushStyle::Solid) {
+        fillPolygon(image_, points, 1, rgbOf(brushColor_));
+        if (hasScreen())
+            fillPolygon(screen_, points, ratio_, rgbOf(brushColor_));
+    }
     if (penStyle_ == PenStyle::Solid) {
         const QPoint start = penPos_;
         moveTo(points.last().x(), points.last().y());
@@ -357,18 +563,32 @@ void Canvas::moveTo(int x, int y) {
 void Canvas::lineTo(int x, int y) {
     const QPoint to(x, y);
     if (penStyle_ == PenStyle::Solid) {
-        if (penWidth_ == 1)
-            thinLine(image_, penPos_, to, rgbOf(penColor_));
-        else
-            wideLine(image_, penPos_, to, penWidth_, rgbOf(penColor_));
+        const QRgb color = rgbOf(penColor_);
+        if (penWidth_ == 1) {
+            thinLine(image_, penPos_, to, color);
+            if (hasScreen())
+                scaledThinLine(screen_, penPos_, to, ratio_, color);
+        } else {
+            wideLine(image_, penPos_, to, penWidth_, 1, color);
+            if (hasScreen())
+                wideLine(screen_, penPos_, to, penWidth_, ratio_, color);
+        }
     }
     penPos_ = to;
 }
 
 void Canvas::textOut(int x, int y, const QString &text) {
+    drawTextOn(image_, x, y, text);
+    if (hasScreen())
+        drawTextOn(screen_, x, y, text);
+}
+
+// The screen picture's painter maps the logical coordinates to its device pixels; the text
+// cell is measured on the model, so both pictures cover the same logical cell.
+void Canvas::drawTextOn(QImage &image, int x, int y, const QString &text) const {
     const QFont textFont = font();
     const QFontMetrics metrics(textFont, &image_);
-    QPainter painter(&image_);
+    QPainter painter(&image);
     painter.translate(x, y);
     painter.rotate(-angleTenths_ / 10.0);
     if (brushStyle_ == BrushStyle::Solid)
@@ -388,26 +608,31 @@ int Canvas::textHeight(const QString &) const {
 }
 
 void Canvas::draw(int x, int y, const QImage &bitmap, CopyMode mode) {
-    const QImage source = opaqueCopyOf(bitmap);
-    const QRect area = QRect(x, y, source.width(), source.height()).intersected(image_.rect());
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y));
-        auto *to = reinterpret_cast<QRgb *>(image_.scanLine(row));
-        const int firstSourceColumn = area.left() - x;
-        if (mode == CopyMode::Copy) {
-            // Tiles are copied many times a frame: a plain row copy.
-            std::copy_n(from + firstSourceColumn, area.width(), to + area.left());
-            continue;
-        }
-        for (int column = area.left(); column <= area.right(); ++column)
-            to[column] = combine(mode, to[column], from[column - x]) | opaqueAlpha;
-    }
+    blit(image_, {x, y}, opaqueCopyOf(bitmap), mode);
+    if (hasScreen())
+        blitOnScreen(QRect(QPoint(x, y), bitmap.size()), sharpestOf(bitmap, ratio_), mode);
+}
+
+void Canvas::draw(int x, int y, const Canvas &source, CopyMode mode) {
+    blit(image_, {x, y}, source.image_, mode);
+    if (hasScreen())
+        blitOnScreen(QRect(QPoint(x, y), source.image_.size()), source.screenImage(), mode);
+}
+
+void Canvas::blitOnScreen(const QRect &logical, const QImage &source, CopyMode mode) {
+    const QRect target = deviceRect(logical);
+    if (source.size() == target.size())
+        blit(screen_, target.topLeft(), opaqueCopyOf(source), mode);
+    else
+        blit(screen_, target.topLeft(), fittedOnce(source, target.size()), mode);
 }
 
 void Canvas::stretchDraw(const QRect &target, const QImage &bitmap) {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target.normalized(), opaqueCopyOf(bitmap));
+    paint([&](QPainter &painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target.normalized(),
+                          opaqueCopyOf(sharpestOf(bitmap, painter.device()->devicePixelRatio())));
+    });
 }
 
 QColor Canvas::pixel(int x, int y) const {
@@ -418,6 +643,9 @@ QColor Canvas::pixel(int x, int y) const {
 
 void Canvas::setPixel(int x, int y, const QColor &color) {
     setPixelClipped(image_, x, y, rgbOf(color));
+    if (hasScreen())
+        fillBox(screen_, RoundedBox{double(x), double(y), x + 1.0, y + 1.0, 0, 0}.scaled(ratio_),
+                rgbOf(color));
 }
 
 } // namespace platform

@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <functional>
+
+class QPainter;
 
 // A drawing surface over a QImage with the semantics of the classic device interface that the
 // puzzles were written for:
@@ -19,6 +22,11 @@
 // - Font sizes are points at 96 dpi (12 pt = 16 px); font names go through the program's font
 //   substitutions ("Verdana" shows in DejaVu Sans, "Arial" in Liberation Sans).
 // A board is composed on a Canvas and copied to the screen in one step (see PaintBox).
+//
+// On a high-density screen a canvas keeps two pictures: the model at 1x, which pixel reads, row
+// access and hit tests use, and the screen picture at the device pixel ratio, which the paint
+// box shows. Every operation draws into both, the second one at device resolution with the same
+// logical coordinates, so the screen is sharp while every read sees exactly the 1x drawing.
 namespace platform {
 
 enum class PenStyle { Solid, Clear };
@@ -34,14 +42,47 @@ enum class CopyMode {
 
 class Canvas {
 public:
-    // A 32-bit canvas of the given size, filled white.
+    // A 32-bit canvas of the given size, filled white, at the default ratio.
     Canvas(int width, int height);
+    Canvas(int width, int height, double ratio);
+    // A picture's canvas; its screen picture is the picture's 2x variant where one exists.
     explicit Canvas(QImage image);
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
+    // The 1x model: what pixel reads and hit tests see. Drawing straight into it leaves the
+    // screen picture alone; paint() draws into both.
     const QImage &image() const { return image_; }
     QImage &image() { return image_; }
+
+    // The device pixel ratio the screen picture is drawn at.
+    double ratio() const { return ratio_; }
+    // A new ratio: the screen picture is the model enlarged until the next paint draws it anew.
+    void setRatio(double ratio);
+    // What the screen shows: the device-resolution picture with its device pixel ratio set, or
+    // the model itself at ratio 1.
+    const QImage &screenImage() const { return ratio_ == 1 ? image_ : screen_; }
+    QImage &screenImage() { return ratio_ == 1 ? image_ : screen_; }
+    // The first device pixel of the logical coordinate (the one whose centre lies at or after it).
+    int devicePixel(int logical) const;
+
+    // The ratio new canvases take: the scope's while a RatioScope lives (a paint box paints
+    // under one), otherwise the highest ratio of the application's screens.
+    static double defaultRatio();
+    class RatioScope {
+    public:
+        explicit RatioScope(double ratio);
+        ~RatioScope();
+        RatioScope(const RatioScope &) = delete;
+        RatioScope &operator=(const RatioScope &) = delete;
+
+    private:
+        double outer_;
+    };
+
+    // Runs a painter routine on the model and then on the screen picture (whose painter maps
+    // logical coordinates to device pixels), for drawing the canvas's own operations lack.
+    void paint(const std::function<void(QPainter &)> &routine);
 
     // Pen: outlines and lines. Width > 1 draws a wide line centred on the path: across a line
     // through pixel k it covers k - width/2 .. k + (width-1)/2 (integer division, so the odd
@@ -96,14 +137,23 @@ public:
     int textWidth(const QString &text) const;
     int textHeight(const QString &text) const;
 
+    // A bitmap's screen picture is its 2x variant where it has one, otherwise it is enlarged.
     void draw(int x, int y, const QImage &bitmap, CopyMode mode = CopyMode::Copy);
+    void draw(int x, int y, const Canvas &source, CopyMode mode = CopyMode::Copy);
     void stretchDraw(const QRect &target, const QImage &bitmap);
 
     QColor pixel(int x, int y) const; // black outside the canvas
     void setPixel(int x, int y, const QColor &color);
 
 private:
+    bool hasScreen() const { return ratio_ != 1; }
+    QRect deviceRect(const QRect &logical) const;
+    void blitOnScreen(const QRect &logical, const QImage &source, CopyMode mode);
+    void drawTextOn(QImage &image, int x, int y, const QString &text) const;
+
     QImage image_;
+    double ratio_ = 1;
+    QImage screen_; // null at ratio 1
     QColor penColor_ = Qt::black;
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-// The painter that puts pictures composed at 1x on the screen. On a high-density screen it
-// enlarges them by nearest neighbour, never smoothed, so dot patterns, tiles and the colours
-// that hit tests read stay exact.
+// The painter that puts composed pictures on the screen. A picture drawn at the screen's ratio
+// is copied pixel for pixel; one drawn at another ratio (a plain 1x picture) is enlarged by
+// nearest neighbour, never smoothed, so dot patterns and tiles stay exact.
 namespace platform {
 
 class CrispPainter : public QPainter {

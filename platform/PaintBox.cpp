@@ -12,8 +12,22 @@ PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Spielfeld"));
 }
 
+void PaintBox::drawImage(int x, int y, Canvas &canvas) {
+    const double ratio = devicePixelRatioF();
+    if (canvas.ratio() != ratio) {
+        canvas.setRatio(ratio);
+        redraw_ = true;
+    }
+    show(x, y, canvas.image(), canvas.screenImage());
+}
+
 void PaintBox::drawImage(int x, int y, const QImage &image) {
+    show(x, y, image, image);
+}
+
+void PaintBox::show(int x, int y, const QImage &image, const QImage &screen) {
     shown_ = image;
+    screen_ = screen;
     offset_ = QPoint(x, y);
     if (!painting_) {
         fresh_ = true;
@@ -23,17 +37,26 @@ void PaintBox::drawImage(int x, int y, const QImage &image) {
 
 void PaintBox::paintEvent(QPaintEvent *) {
     // A handler that composed a picture already asked for this paint; only an exposure
-    // (window shown, uncovered) runs the paint handler.
-    if (!fresh_ && OnPaint) {
-        painting_ = true;
-        OnPaint();
-        painting_ = false;
+    // (window shown, uncovered) or a canvas of another ratio runs the paint handler.
+    if ((!fresh_ || redraw_) && OnPaint) {
+        runPaintHandler();
+        // A canvas of another ratio has just been set to the box's: once more, sharp.
+        if (redraw_)
+            runPaintHandler();
     }
     fresh_ = false;
     CrispPainter painter(this);
-    if (shown_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
+    if (screen_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
         painter.fillRect(rect(), palette().color(backgroundRole()));
-    painter.drawImage(offset_, shown_);
+    painter.drawImage(offset_, screen_);
+}
+
+void PaintBox::runPaintHandler() {
+    const Canvas::RatioScope scope(devicePixelRatioF());
+    redraw_ = false;
+    painting_ = true;
+    OnPaint();
+    painting_ = false;
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Canvas.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -8,6 +10,10 @@
 // The windows' paint box: shows the last composed picture and turns paint and mouse events into
 // the window's handlers. A handler composes the board on a Canvas and calls drawImage() once;
 // when the window system asks for a paint, the paint handler runs first.
+// A canvas is shown at the device pixel ratio of the box's screen: one drawn at another ratio
+// (made before the window knew its screen, or the window moved to another screen) is set to
+// the box's ratio and the paint handler runs again to draw it sharp. Canvases made while the
+// paint handler runs take the box's ratio.
 namespace platform {
 
 class PaintBox : public QWidget {
@@ -25,8 +31,10 @@ public:
     MouseHandler OnMouseUp;
 
     // Copies a composed picture to the box with its top-left corner at (x, y).
-    void drawImage(int x, int y, const QImage &image);
-    const QImage &shown() const { return shown_; }
+    void drawImage(int x, int y, Canvas &canvas);
+    void drawImage(int x, int y, const QImage &image); // a picture drawn at 1x
+    const QImage &shown() const { return shown_; }     // at 1x, as the model
+    const QImage &shownOnScreen() const { return screen_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,8 +43,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void show(int x, int y, const QImage &image, const QImage &screen);
+    void runPaintHandler();
+
     QImage shown_;
+    QImage screen_;
     QPoint offset_;
+    bool redraw_ = false; // a canvas came at another ratio
     bool fresh_ = false;
     bool painting_ = false;
 };

@@ -112,10 +112,50 @@ QImage decodePicture(const QString &name) {
 
 } // namespace
 
+namespace {
+
+const QString sharperKey = QStringLiteral("advent-sharper");
+
+// The resource name of a picture's 2x variant, empty when it has none.
+QString sharperName(const QString &name) {
+    const QString path = resourceIndex().value(name.toLower());
+    if (path.isEmpty())
+        return {};
+    const QString variant = QFileInfo(path).completeBaseName() + QStringLiteral("@2x");
+    return hasResource(variant) ? variant : QString();
+}
+
+// Tells the picture where its 2x variant lives, so that it can be found when it is drawn.
+QImage withSharperName(QImage picture, const QString &name) {
+    const QString variant = sharperName(name);
+    if (!variant.isEmpty())
+        picture.setText(sharperKey, variant);
+    return picture;
+}
+
+std::mutex sharperGuard;
+QHash<QString, QImage> sharperPictures;
+
+} // namespace
+
 QImage loadPicture(const QString &name) {
     if (std::optional<std::future<QImage>> preloaded = takePreload(name))
-        return preloaded->get();
-    return decodePicture(name);
+        return withSharperName(preloaded->get(), name);
+    return withSharperName(decodePicture(name), name);
+}
+
+QImage sharperPicture(const QImage &picture) {
+    const QString variant = picture.text(sharperKey);
+    if (variant.isEmpty())
+        return {};
+    const std::lock_guard lock(sharperGuard);
+    auto found = sharperPictures.find(variant);
+    if (found == sharperPictures.end()) {
+        QImage sharper = decodePicture(variant);
+        sharper.setDevicePixelRatio(2);
+        found = sharperPictures.insert(variant, sharper);
+    }
+    return *found;
 }
 
 void preloadPicture(const QString &name) {

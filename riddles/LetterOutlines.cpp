@@ -16,9 +16,10 @@ const QPainterPath &LetterOutlines::outline(const QFont &font, const QString &te
 
 void LetterOutlines::textOut(platform::Canvas &canvas, int x, int y, const QString &text) {
     const QPainterPath &path = outline(canvas.font(), text);
-    QPainter painter(&canvas.image());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(x, y);
-    painter.rotate(-canvas.fontAngleTenths() / 10.0);
-    painter.fillPath(path, canvas.fontColor());
+    canvas.paint([&](QPainter &painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(x, y);
+        painter.rotate(-canvas.fontAngleTenths() / 10.0);
+        painter.fillPath(path, canvas.fontColor());
+    });
 }

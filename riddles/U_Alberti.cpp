@@ -110,5 +110,5 @@ void TfrmAlberti::PaintBoxMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X,
 
 void TfrmAlberti::PaintBoxPaint() {
     Disk.paint(DiskBitmap);
-    PaintBox->drawImage(0, 0, DiskBitmap.image());
+    PaintBox->drawImage(0, 0, DiskBitmap);
 }

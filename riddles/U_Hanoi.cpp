@@ -86,7 +86,7 @@ void TfrmHanoi::showCounters() {
 
 void TfrmHanoi::PB1Paint() {
     Game.paint(BackBitmap, Geometry);
-    PB1->drawImage(0, 0, BackBitmap.image());
+    PB1->drawImage(0, 0, BackBitmap);
 }
 
 void TfrmHanoi::PB1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {

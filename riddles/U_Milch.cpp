@@ -128,7 +128,7 @@ void TfrmMilch::PaintBox1Paint() {
     drawJug(80, JugA, QStringLiteral("A"));
     drawJug(280, JugB, QStringLiteral("B"));
     drawJug(480, JugC, QStringLiteral("C"));
-    PaintBox1->drawImage(0, 0, JugBitmap.image());
+    PaintBox1->drawImage(0, 0, JugBitmap);
 }
 
 void TfrmMilch::drawJug(int x, int jug, const QString &letter) {

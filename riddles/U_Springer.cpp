@@ -75,7 +75,7 @@ void TfrmSpringer::FormShow() {
 
 void TfrmSpringer::zeichnen() {
     Board.paint(OffScreen, Geometry);
-    PB1->drawImage(0, 0, OffScreen.image());
+    PB1->drawImage(0, 0, OffScreen);
 }
 
 void TfrmSpringer::PB1D(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {

@@ -1,0 +1,268 @@
+// A canvas at a device pixel ratio above 1 keeps its 1x model exactly as a plain canvas draws
+// it, and draws its screen picture at device resolution: sharp, never a block enlargement.
+#include "platform/Canvas.h"
+#include "platform/Resources.h"
+#include "tests/support/Enlargement.h"
+#include "tests/support/TestSupport.h"
+
+#include <QPainter>
+#include <functional>
+
+using platform::BrushStyle;
+using platform::Canvas;
+using platform::CopyMode;
+
+using Scene = std::function<void(Canvas &)>;
+Q_DECLARE_METATYPE(Scene)
+
+namespace {
+
+constexpr int SceneWidth = 41;
+constexpr int SceneHeight = 29;
+
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+const QColor black(0, 0, 0);
+
+QImage stripes() {
+    QImage bitmap(5, 4, QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            bitmap.setPixel(x, y, (x + y) % 2 ? qRgb(0, 128, 0) : qRgb(250, 250, 0));
+    return bitmap;
+}
+
+QList<std::pair<const char *, Scene>> scenes() {
+    QList<std::pair<const char *, Scene>> all;
+    const auto add = [&all](const char *name, Scene scene) { all.append({name, scene}); };
+    add("rectangles", [](Canvas &c) {
+        c.setBrushColor(red);
+        c.rectangle(3, 2, 17, 11);
+        c.setPenWidth(3);
+        c.rectangle(20, 5, 33, 20);
+    });
+    add("ellipse, wide pen", [](Canvas &c) {
+        c.setPenWidth(2);
+        c.setBrushColor(blue);
+        c.ellipse(4, 3, 37, 26);
+    });
+    add("round rectangle", [](Canvas &c) {
+        c.setBrushColor(red);
+        c.roundRect(2, 2, 30, 20, 12, 8);
+    });
+    add("diagonal lines", [](Canvas &c) {
+        c.moveTo(1, 1);
+        c.lineTo(39, 27);
+        c.moveTo(38, 2);
+        c.lineTo(5, 14);
+        c.setPenWidth(3);
+        c.lineTo(20, 27);
+    });
+    add("polygon", [](Canvas &c) {
+        c.setBrushColor(blue);
+        c.polygon({{2, 25}, {20, 2}, {38, 25}, {20, 17}});
+    });
+    add("text", [](Canvas &c) {
+        c.setFontName(QStringLiteral("Verdana"));
+        c.setFontSize(12);
+        c.setFontItalic(true);
+        c.setBrushColor(red);
+        c.textOut(2, 3, QStringLiteral("Zug 36"));
+    });
+    add("turned text", [](Canvas &c) {
+        c.setFontName(QStringLiteral("Arial"));
+        c.setFontSize(10);
+        c.setBrushStyle(BrushStyle::Clear);
+        c.setFontAngle(30);
+        c.textOut(6, 26, QStringLiteral("Alberti"));
+    });
+    add("blits and pixels", [](Canvas &c) {
+        c.fill(QColor(10, 20, 30));
+        c.draw(3, 4, stripes());
+        c.draw(30, 20, stripes(), CopyMode::InvertedSource);
+        c.draw(12, 14, stripes(), CopyMode::Or);
+        c.stretchDraw(QRect(15, 2, 10, 8), stripes());
+        c.setPixel(40, 28, red);
+    });
+    add("painter routine", [](Canvas &c) {
+        c.paint([](QPainter &painter) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(blue);
+            painter.drawEllipse(QRectF(5.5, 4.5, 21, 17));
+        });
+    });
+    return all;
+}
+
+void addScenes() {
+    QTest::addColumn<Scene>("scene");
+    for (const auto &[name, scene] : scenes())
+        QTest::newRow(name) << scene;
+}
+
+Canvas drawn(const Scene &scene, double ratio) {
+    Canvas canvas(SceneWidth, SceneHeight, ratio);
+    scene(canvas);
+    return canvas;
+}
+
+// The colours of an area, row by row.
+QList<QRgb> devicePart(const QImage &screen, const QRect &area) {
+    QList<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours << (screen.pixel(x, y) | 0xff000000u);
+    return colours;
+}
+
+} // namespace
+
+class CanvasRatioTest : public QObject {
+    Q_OBJECT
+private slots:
+    void modelIsThePlainDrawing_data() { addScenes(); }
+    void modelIsThePlainDrawing() {
+        QFETCH(Scene, scene);
+        const Canvas plain = drawn(scene, 1);
+        for (const double ratio : {1.5, 2.0, 3.0}) {
+            const Canvas dense = drawn(scene, ratio);
+            QCOMPARE(dense.image(), plain.image());
+            QCOMPARE(dense.screenImage().devicePixelRatio(), ratio);
+            QCOMPARE(dense.screenImage().size(), QSize(int(std::ceil(SceneWidth * ratio - 0.5)),
+                                                       int(std::ceil(SceneHeight * ratio - 0.5))));
+        }
+        QCOMPARE(plain.screenImage().constBits(), plain.image().constBits());
+    }
+
+    // Shapes along the pixel grid are exact at every ratio: at 1.5 the logical pixel 1 covers
+    // device pixel 1 alone (centre 1.5), pixel 2 covers 3 and 4.
+    void gridShapesCoverWholeLogicalPixels_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QList<int>>("redColumns");
+        QTest::newRow("2") << 2.0 << QList<int>{2, 3, 4, 5, 6, 7};
+        QTest::newRow("1.5") << 1.5 << QList<int>{1, 2, 3, 4, 5};
+    }
+    void gridShapesCoverWholeLogicalPixels() {
+        QFETCH(double, ratio);
+        QFETCH(QList<int>, redColumns);
+        Canvas canvas(6, 3, ratio);
+        canvas.setPenColor(black);
+        canvas.setBrushColor(red);
+        canvas.rectangle(0, 0, 5, 3); // outline at columns 0 and 4, red 1..3
+        canvas.setPenStyle(platform::PenStyle::Clear);
+        const QImage &screen = canvas.screenImage();
+        const int row = canvas.devicePixel(1);
+        QList<int> red;
+        for (int x = 0; x < screen.width(); ++x)
+            if (screen.pixel(x, row) == qRgb(255, 0, 0))
+                red << x;
+        QCOMPARE(red, redColumns);
+        QCOMPARE(QColor(screen.pixel(canvas.devicePixel(4), row)), black);
+        QCOMPARE(QColor(screen.pixel(canvas.devicePixel(5), row)), QColor(Qt::white));
+    }
+
+    void detailIsDrawnAtDeviceResolution_data() {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("leastShare");
+        // The scenes with detail off the pixel grid, and the share each reaches at least.
+        const QMap<QString, double> leastShares{
+            {"ellipse, wide pen", 0.05}, {"diagonal lines", 0.1}, {"polygon", 0.1}, {"text", 0.3},
+            {"turned text", 0.3},        {"painter routine", 0.1}};
+        for (const auto &[name, scene] : scenes())
+            if (leastShares.contains(name))
+                for (const double ratio : {2.0, 1.5})
+                    QTest::addRow("%s at %.1f", name, ratio)
+                        << scene << ratio << leastShares.value(name);
+    }
+    void detailIsDrawnAtDeviceResolution() {
+        QFETCH(Scene, scene);
+        QFETCH(double, ratio);
+        QFETCH(double, leastShare);
+        const Canvas canvas = drawn(scene, ratio);
+        const double share = enlargement::sharpenedShare(canvas.image(), canvas.screenImage());
+        QVERIFY2(share >= leastShare, qPrintable(QString::number(share)));
+    }
+
+    // Blits between canvases of one ratio copy the device pixels as they are.
+    void canvasBlitKeepsTheDevicePixels() {
+        Canvas source = drawn(scenes()[3].second, 2); // the diagonal lines
+        Canvas target(60, 40, 2);
+        target.draw(7, 5, source);
+        QCOMPARE(target.image().copy(7, 5, SceneWidth, SceneHeight), source.image());
+        QCOMPARE(devicePart(target.screenImage(), QRect(14, 10, 2 * SceneWidth, 2 * SceneHeight)),
+                 devicePart(source.screenImage(), source.screenImage().rect()));
+    }
+
+    void anotherRatioStartsFromTheModel() {
+        Canvas canvas = drawn(scenes()[3].second, 2);
+        canvas.setRatio(1);
+        QCOMPARE(canvas.screenImage().constBits(), canvas.image().constBits());
+        canvas.setRatio(1.5);
+        QCOMPARE(canvas.screenImage().devicePixelRatio(), 1.5);
+        QCOMPARE(canvas.screenImage().size(), QSize(61, 43));
+        QCOMPARE(enlargement::sharpenedShare(canvas.image(), canvas.screenImage()), 0.0);
+    }
+
+    void canvasesTakeTheScopedRatio() {
+        {
+            const Canvas::RatioScope outer(2);
+            {
+                const Canvas::RatioScope inner(1.5);
+                QCOMPARE(Canvas(4, 4).ratio(), 1.5);
+            }
+            QCOMPARE(Canvas(4, 4).ratio(), 2.0);
+        }
+        QCOMPARE(Canvas(4, 4).ratio(), 1.0); // the offscreen screen's
+    }
+
+    // The picture's 2x variant (a black and white checker) is what the screen shows; the
+    // model and every pixel read keep the 1x picture (red with two blue pixels).
+    void picturesShowTheirSharperVariant() {
+        const QImage picture = platform::loadPicture(QStringLiteral("ratio_swatch"));
+        QCOMPARE(picture.size(), QSize(3, 2));
+        const QImage sharper = platform::sharperPicture(picture);
+        QCOMPARE(sharper.size(), QSize(6, 4));
+        QCOMPARE(sharper.devicePixelRatio(), 2.0);
+
+        const Canvas::RatioScope scope(2);
+        const Canvas shown(picture);
+        QCOMPARE(shown.image(), picture.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(QColor(shown.pixel(1, 0)), blue);
+        QCOMPARE(devicePart(shown.screenImage(), QRect(0, 0, 6, 4)),
+                 devicePart(sharper, sharper.rect()));
+
+        Canvas board(10, 10, 2);
+        board.draw(4, 3, picture);
+        QCOMPARE(QColor(board.pixel(5, 4)), red);
+        QCOMPARE(devicePart(board.screenImage(), QRect(8, 6, 6, 4)),
+                 devicePart(sharper, sharper.rect()));
+    }
+
+    void picturesWithoutVariantAreEnlarged() {
+        const QImage picture = platform::loadPicture(QStringLiteral("ratio_swatch@2x"));
+        QVERIFY(platform::sharperPicture(picture).isNull());
+        QVERIFY(platform::sharperPicture(stripes()).isNull());
+        Canvas board(10, 10, 2);
+        board.draw(1, 1, stripes());
+        QCOMPARE(enlargement::sharpenedShare(board.image(), board.screenImage()), 0.0);
+    }
+
+    // The variant of this picture is no picture at all: only a drawing above ratio 1 reads it.
+    void theVariantIsDecodedOnlyAboveRatioOne() {
+        const QImage picture = platform::loadPicture(QStringLiteral("ratio_lazy"));
+        const Canvas plain = [&] {
+            const Canvas::RatioScope scope(1);
+            return Canvas(picture);
+        }();
+        QCOMPARE(plain.image().size(), QSize(2, 2));
+        Canvas board(4, 4, 1);
+        board.draw(0, 0, picture);
+        QCOMPARE(QColor(board.pixel(1, 1)), QColor(0, 255, 0));
+        Canvas dense(4, 4, 2);
+        QVERIFY_THROWS_EXCEPTION(platform::PictureError, dense.draw(0, 0, picture));
+    }
+};
+
+ADVENT_TEST_MAIN(CanvasRatioTest)
+#include "tst_canvas_ratio.moc"
