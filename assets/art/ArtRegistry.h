@@ -12,18 +12,28 @@
 // written beside the others but not embedded.
 enum class ArtUse { Embedded, InstallOnly };
 
+// A piece drawn at a scale is drawn a second time at twice its size for high-density screens
+// and written beside the first as name@2x.ext, in the same format.
 struct ArtPiece {
     QString fileName;
-    std::function<QImage()> draw;
+    std::function<QImage(int scale)> draw;
     ArtUse use = ArtUse::Embedded;
+    bool drawnAtDouble = false;
 };
 
 std::vector<ArtPiece> &artPieces();
 
+// The file name of a piece's picture at twice the size: "name@2x.ext".
+QString doubleFileName(const QString &fileName);
+
 struct ArtRegistration {
     ArtRegistration(const QString &fileName, std::function<QImage()> draw,
                     ArtUse use = ArtUse::Embedded) {
-        artPieces().push_back({fileName, std::move(draw), use});
+        artPieces().push_back({fileName, [draw](int) { return draw(); }, use, false});
+    }
+    ArtRegistration(const QString &fileName, std::function<QImage(int scale)> draw,
+                    ArtUse use = ArtUse::Embedded) {
+        artPieces().push_back({fileName, std::move(draw), use, true});
     }
 };
 
