@@ -84,8 +84,9 @@ class DoublePicturesTest : public QObject {
 private slots:
     void largePicturesHaveDoubles_data() {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"advent_background", "advent_icon", "advent_icon48",
-                                 "ostern_kalender", "schokolade_maschine", "weih"})
+        for (const char *name :
+             {"advent_background", "advent_icon", "advent_icon48", "krypto_note1", "krypto_note2",
+              "ostern_kalender", "schokolade_maschine", "weih"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
