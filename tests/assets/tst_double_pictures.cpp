@@ -82,15 +82,18 @@ class DoublePicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void largePicturesHaveDoubles_data() {
+    void picturesHaveDoubles_data() {
         QTest::addColumn<QString>("name");
         for (const char *name :
-             {"advent_background", "advent_icon", "advent_icon48", "krypto_note1", "krypto_note2",
-              "ostern_kalender", "schokolade_maschine", "weih"})
+             {"advent_background", "advent_icon", "advent_icon48", "dreipyr_cards", "krypto_note1",
+              "krypto_note2", "memory_back", "memory_pictures", "ostern_kalender",
+              "schokolade_maschine", "weih"})
             QTest::newRow(name) << QString::fromLatin1(name);
+        for (int id = 14040; id <= 14049; ++id)
+            QTest::newRow(qPrintable(QString::number(id))) << QString::number(id);
     }
 
-    void largePicturesHaveDoubles() {
+    void picturesHaveDoubles() {
         QFETCH(QString, name);
         QVERIFY(embeddedDoubles().contains(name + QStringLiteral("@2x")));
     }
