@@ -89,7 +89,7 @@ private slots:
               "krypto_note2", "memory_back", "memory_pictures", "ostern_kalender",
               "schokolade_maschine", "weih"})
             QTest::newRow(name) << QString::fromLatin1(name);
-        for (int id = 14040; id <= 14049; ++id)
+        for (int id = 14040; id <= 14059; ++id) // digit discs and food symbols
             QTest::newRow(qPrintable(QString::number(id))) << QString::number(id);
     }
 
