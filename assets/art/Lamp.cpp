@@ -137,11 +137,11 @@ QImage settleOnWhite(const QImage &soft) {
     return result;
 }
 
-QImage drawLamp() {
-    const QImage soft =
-        drawLargeLamp()
-            .scaled(LampWidth, LampHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32);
+QImage drawLamp(int scale) {
+    const QImage soft = drawLargeLamp()
+                            .scaled(LampWidth * scale, LampHeight * scale, Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
     return settleOnWhite(soft);
 }
 

@@ -87,7 +87,7 @@ private slots:
         for (const char *name :
              {"advent_background", "advent_icon", "advent_icon48", "dreipyr_cards", "krypto_note1",
               "krypto_note2", "memory_back", "memory_pictures", "ostern_kalender",
-              "schokolade_maschine", "weih"})
+              "schokolade_maschine", "weih", "akari_lamp", "vexed_wall"})
             QTest::newRow(name) << QString::fromLatin1(name);
         for (int id = 14040; id <= 14059; ++id) // digit discs and food symbols
             QTest::newRow(qPrintable(QString::number(id))) << QString::number(id);
