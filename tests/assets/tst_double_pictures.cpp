@@ -89,6 +89,8 @@ private slots:
               "krypto_note2", "memory_back", "memory_pictures", "ostern_kalender",
               "schokolade_maschine", "weih", "akari_lamp", "vexed_wall"})
             QTest::newRow(name) << QString::fromLatin1(name);
+        for (int id : {4401, 4403, 4404, 4405, 4406, 4408}) // digger tiles
+            QTest::newRow(qPrintable(QString::number(id))) << QString::number(id);
         for (int id = 14040; id <= 14059; ++id) // digit discs and food symbols
             QTest::newRow(qPrintable(QString::number(id))) << QString::number(id);
     }
