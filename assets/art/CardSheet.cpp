@@ -228,4 +228,6 @@ QImage drawSheet(int scale) {
 
 } // namespace
 
-static ArtRegistration cardSheetRegistration("dreipyr_cards.bmp", drawSheet);
+// The program cuts the cards from the 1x sheet only: a doubled sheet would reach each card whole.
+static ArtRegistration cardSheetRegistration("dreipyr_cards.bmp", drawSheet, ArtUse::Embedded,
+                                             ArtUse::WrittenOnly);

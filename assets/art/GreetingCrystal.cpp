@@ -381,4 +381,6 @@ QImage drawGreetingCrystal(int scale) {
 
 } // namespace
 
-static ArtRegistration registration("weih.jpg", drawGreetingCrystal);
+// The program cuts the pieces from the 1x picture only: a doubled one would reach each piece whole.
+static ArtRegistration registration("weih.jpg", drawGreetingCrystal, ArtUse::Embedded,
+                                    ArtUse::WrittenOnly);

@@ -147,4 +147,6 @@ QImage drawLamp(int scale) {
 
 } // namespace
 
-static ArtRegistration lampRegistration("akari_lamp.bmp", drawLamp);
+// The program clears the white around the 1x lamp only: a doubled one would show it opaque.
+static ArtRegistration lampRegistration("akari_lamp.bmp", drawLamp, ArtUse::Embedded,
+                                        ArtUse::WrittenOnly);
