@@ -14,7 +14,8 @@
 enum class ArtUse { Embedded, InstallOnly, WrittenOnly };
 
 // A piece drawn at a scale is drawn a second time at twice its size for high-density screens
-// and written beside the first as name@2x.ext, in the same format.
+// and written beside the first as name@2x.ext, in the same format; doubleUse says whether that
+// doubled picture is embedded too.
 struct ArtPiece {
     QString fileName;
     std::function<QImage(int scale)> draw;
