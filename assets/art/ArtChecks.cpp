@@ -3,6 +3,7 @@
 #include "PictureDistance.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <cstdio>
 
@@ -69,10 +70,27 @@ bool allApart(const PictureSet &set) {
     return apart;
 }
 
+// Every picture drawn at twice the size is exactly twice its 1x picture, so that it covers the
+// same logical area.
+bool doublesMatchTheirPictures(const QDir &dir) {
+    bool match = true;
+    for (const QString &doubled : dir.entryList({QStringLiteral("*@2x.*")}, QDir::Files)) {
+        const QSize size = QImageReader(dir.filePath(doubled)).size();
+        const QString single = QString(doubled).remove(QStringLiteral("@2x"));
+        const QSize expected = QImageReader(dir.filePath(single)).size() * 2;
+        if (size != expected) {
+            std::fprintf(stderr, "art: %s is %d x %d, not %d x %d\n", qPrintable(doubled),
+                         size.width(), size.height(), expected.width(), expected.height());
+            match = false;
+        }
+    }
+    return match;
+}
+
 } // namespace
 
 bool drawnArtPassesChecks(const QDir &dir) {
-    bool passed = true;
+    bool passed = doublesMatchTheirPictures(dir);
     for (const PictureSet &set : {tileFaces(dir), foodSymbols(dir), memoryMotifs(dir)})
         passed = allApart(set) && passed;
     return passed;

@@ -2,6 +2,7 @@
 // The right part stays calm: dark night sky behind the lime title, a pale haze behind the door
 // grid so that the grey buttons, the black day numbers and the blue marks read well on it.
 #include "ArtRegistry.h"
+#include "ScaledCanvas.h"
 #include "SnowCrystal.h"
 
 #include <QLinearGradient>
@@ -60,7 +61,8 @@ QLinearGradient fadeIn(QPointF from, QPointF to) {
 // A pale moonlit haze behind the door grid: the blue marks, the black numbers and the grey
 // buttons need a light ground, while the lime title above stays on the dark night sky.
 void drawHaze(QPainter &painter) {
-    QImage haze(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    QImage haze = scaledCanvas(QSize(Width, Height), int(painter.device()->devicePixelRatio()),
+                               QImage::Format_ARGB32_Premultiplied);
     QLinearGradient tint(0, 200, 0, Height);
     tint.setColorAt(0, QColor(150, 182, 228));
     tint.setColorAt(1, QColor(176, 202, 238));
@@ -377,8 +379,8 @@ void drawFallingSnow(QPainter &painter, Random &random) {
         drawSnowCrystal(painter, at, 11, QColor(235, 245, 255, 200), 1.6);
 }
 
-QImage drawBackground() {
-    QImage image(Width, Height, QImage::Format_RGB32);
+QImage drawBackground(int scale) {
+    QImage image = scaledCanvas(QSize(Width, Height), scale, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     Random random(1225);

@@ -2,6 +2,7 @@
 // 2016, weeks starting Monday, Good Friday and the Easter days ringed in red. The page is shown
 // at about half size, so all lettering is large.
 #include "ArtRegistry.h"
+#include "ScaledCanvas.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -103,7 +104,10 @@ void drawFractal(QPainter &painter) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 60));
     painter.drawRect(FractalArea.translated(3, 4));
-    painter.drawImage(FractalArea.topLeft(), renderFractal(FractalArea.size()));
+    const int scale = int(painter.device()->devicePixelRatio());
+    QImage fractal = renderFractal(FractalArea.size() * scale);
+    fractal.setDevicePixelRatio(scale);
+    painter.drawImage(FractalArea.topLeft(), fractal);
     painter.setPen(QPen(QColor(90, 10, 10), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(FractalArea);
@@ -181,8 +185,8 @@ void drawDays(QPainter &painter) {
     }
 }
 
-QImage drawCalendarPage() {
-    QImage image(Width, Height, QImage::Format_RGB32);
+QImage drawCalendarPage(int scale) {
+    QImage image = scaledCanvas(QSize(Width, Height), scale, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

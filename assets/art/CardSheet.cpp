@@ -3,6 +3,7 @@
 // K); position 52 is the back; the rest is blank white.
 #include "ArtRegistry.h"
 #include "DrawnOrder.h"
+#include "ScaledCanvas.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -206,8 +207,9 @@ void drawBack(QPainter &painter) {
     painter.drawRoundedRect(inner.adjusted(2.5, 2.5, -2.5, -2.5), 2, 2);
 }
 
-QImage drawSheet() {
-    QImage sheet(SheetColumns * CardWidth, SheetRows * CardHeight, QImage::Format_RGB32);
+QImage drawSheet(int scale) {
+    QImage sheet = scaledCanvas(QSize(SheetColumns * CardWidth, SheetRows * CardHeight), scale,
+                                QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -226,4 +228,6 @@ QImage drawSheet() {
 
 } // namespace
 
-static ArtRegistration cardSheetRegistration("dreipyr_cards.bmp", drawSheet);
+// The program cuts the cards from the 1x sheet only: a doubled sheet would reach each card whole.
+static ArtRegistration cardSheetRegistration("dreipyr_cards.bmp", drawSheet, ArtUse::Embedded,
+                                             ArtUse::WrittenOnly);

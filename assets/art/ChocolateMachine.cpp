@@ -3,6 +3,7 @@
 #include "ArtRegistry.h"
 #include "ChocolateCircuit.h"
 #include "FewColours.h"
+#include "ScaledCanvas.h"
 
 #include <QFont>
 #include <QPainter>
@@ -213,8 +214,9 @@ void drawOutlet(QPainter &painter) {
     painter.drawPath(drop);
 }
 
-QImage drawMachine() {
-    QImage picture(chocolate::PictureWidth, chocolate::PictureHeight, QImage::Format_RGB32);
+QImage drawMachine(int scale) {
+    QImage picture = scaledCanvas(QSize(chocolate::PictureWidth, chocolate::PictureHeight), scale,
+                                  QImage::Format_RGB32);
     picture.fill(Background);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

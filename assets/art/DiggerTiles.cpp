@@ -2,6 +2,7 @@
 // boulder and the skeleton of a crushed elf. Everything but earth and converter stands on black,
 // the colour of an empty cell, so falling objects read as objects in the dark.
 #include "ArtRegistry.h"
+#include "ScaledCanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,8 +13,8 @@ namespace {
 
 constexpr int TileSize = 32;
 
-QImage blankTile(const QColor &background = Qt::black) {
-    QImage tile(TileSize, TileSize, QImage::Format_RGB32);
+QImage blankTile(int scale = 1, const QColor &background = Qt::black) {
+    QImage tile = scaledCanvas(QSize(TileSize, TileSize), scale, QImage::Format_RGB32);
     tile.fill(background);
     return tile;
 }
@@ -35,8 +36,8 @@ QImage drawExit() {
 }
 
 // The elf: red pointed cap, yellow face, red coat, green legs, brown boots.
-QImage drawElf() {
-    QImage tile = blankTile();
+QImage drawElf(int scale) {
+    QImage tile = blankTile(scale);
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -91,8 +92,8 @@ QImage drawWall() {
 }
 
 // An orange-yellow brilliant seen from the side: a table on top, facets in shades of gold.
-QImage drawDiamond() {
-    QImage tile = blankTile();
+QImage drawDiamond(int scale) {
+    QImage tile = blankTile(scale);
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -114,8 +115,8 @@ QImage drawDiamond() {
 }
 
 // Grey rings set into a blue plate: the machine that presses a boulder into a diamond.
-QImage drawConverter() {
-    QImage tile = blankTile(QColor(20, 40, 170));
+QImage drawConverter(int scale) {
+    QImage tile = blankTile(scale, QColor(20, 40, 170));
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(0, 0, TileSize, 1, QColor(70, 100, 220));
@@ -134,23 +135,24 @@ QImage drawConverter() {
     return tile;
 }
 
-// Dark brown soil with yellow-brown speckles; a fixed seed keeps every build identical.
-QImage drawEarth() {
-    QImage tile = blankTile(QColor(95, 60, 20));
+// Dark brown soil with yellow-brown speckles; a fixed seed keeps every build identical. A larger
+// scale strews as many speckles per area, each one pixel, so the soil grows finer.
+QImage drawEarth(int scale) {
+    QImage tile = blankTile(scale, QColor(95, 60, 20));
     std::mt19937 random(4405);
     const QColor speckles[] = {QColor(190, 140, 50), QColor(150, 100, 35), QColor(215, 175, 80),
                                QColor(70, 42, 12)};
-    for (int i = 0; i < 150; ++i) {
-        const int x = static_cast<int>(random() % TileSize);
-        const int y = static_cast<int>(random() % TileSize);
+    for (int i = 0; i < 150 * scale * scale; ++i) {
+        const int x = static_cast<int>(random() % unsigned(tile.width()));
+        const int y = static_cast<int>(random() % unsigned(tile.height()));
         tile.setPixelColor(x, y, speckles[random() % 4]);
     }
     return tile;
 }
 
 // A round purple boulder lit from the upper left.
-QImage drawBoulder() {
-    QImage tile = blankTile();
+QImage drawBoulder(int scale) {
+    QImage tile = blankTile(scale);
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient shade(QPointF(11, 10), 20);
@@ -164,8 +166,8 @@ QImage drawBoulder() {
 }
 
 // What a falling boulder leaves of the elf: a white skull over ribs and crossed bones.
-QImage drawSkeleton() {
-    QImage tile = blankTile();
+QImage drawSkeleton(int scale) {
+    QImage tile = blankTile(scale);
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor bone(240, 240, 230);

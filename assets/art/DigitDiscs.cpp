@@ -1,6 +1,7 @@
 // The ten digit discs of the "Zahlen" puzzle, 40 x 40: a yellow disc on a red shadow with the
 // black digit, on the white of the board.
 #include "ArtRegistry.h"
+#include "ScaledCanvas.h"
 #include "SixteenColours.h"
 
 #include <QFont>
@@ -12,8 +13,8 @@ namespace {
 constexpr int DiscSize = 40;
 constexpr int FirstId = 14040;
 
-QImage drawDisc(int digit) {
-    QImage disc(DiscSize, DiscSize, QImage::Format_RGB32);
+QImage drawDisc(int digit, int scale) {
+    QImage disc = scaledCanvas(QSize(DiscSize, DiscSize), scale, QImage::Format_RGB32);
     disc.fill(Qt::white);
     QPainter painter(&disc);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -41,7 +42,7 @@ struct DiscRegistrations {
     DiscRegistrations() {
         for (int digit = 0; digit <= 9; ++digit)
             ArtRegistration(QString::number(FirstId + digit) + ".bmp",
-                            [digit] { return drawDisc(digit); });
+                            [digit](int scale) { return drawDisc(digit, scale); });
     }
 };
 

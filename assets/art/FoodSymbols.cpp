@@ -5,6 +5,7 @@
 // beer mug, whose pale glyph would fade into the white.
 #include "ArtRegistry.h"
 #include "DrawnOrder.h"
+#include "ScaledCanvas.h"
 #include "SixteenColours.h"
 
 #include <QFont>
@@ -39,15 +40,19 @@ QImage glyph(char32_t codePoint) {
 }
 
 // Draws a glyph scaled to fit the box, keeping its shape, centred in it. The image is scaled
-// down by averaging, which keeps the small motif smooth where a painter's transform would alias.
+// down by averaging, which keeps the small motif smooth where a painter's transform would alias;
+// on a doubled symbol it is scaled to the doubled box.
 void place(QPainter &painter, const QImage &motif, const QRect &box) {
-    const QImage small = motif.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QPoint corner = box.center() - QPoint(small.width() / 2, small.height() / 2);
-    painter.drawImage(corner, small);
+    const int scale = int(painter.device()->devicePixelRatio());
+    const QRect pixels(box.topLeft() * scale, box.size() * scale);
+    QImage small = motif.scaled(pixels.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPoint corner = pixels.center() - QPoint(small.width() / 2, small.height() / 2);
+    small.setDevicePixelRatio(scale);
+    painter.drawImage(QPointF(corner) / scale, small);
 }
 
-QImage onWhite(const std::function<void(QPainter &)> &draw) {
-    QImage symbol(SymbolSize, SymbolSize, QImage::Format_RGB32);
+QImage onWhite(const std::function<void(QPainter &)> &draw, int scale) {
+    QImage symbol = scaledCanvas(QSize(SymbolSize, SymbolSize), scale, QImage::Format_RGB32);
     symbol.fill(Qt::white);
     QPainter painter(&symbol);
     draw(painter);
@@ -55,10 +60,12 @@ QImage onWhite(const std::function<void(QPainter &)> &draw) {
     return withSixteenColours(symbol);
 }
 
-QImage single(char32_t codePoint) {
-    return onWhite([codePoint](QPainter &painter) {
-        place(painter, glyph(codePoint), QRect(1, 1, SymbolSize - 2, SymbolSize - 2));
-    });
+QImage single(char32_t codePoint, int scale) {
+    return onWhite(
+        [codePoint](QPainter &painter) {
+            place(painter, glyph(codePoint), QRect(1, 1, SymbolSize - 2, SymbolSize - 2));
+        },
+        scale);
 }
 
 // The glyph with its orange and brown tones (hue 15..50 degrees) changed.
@@ -74,39 +81,51 @@ QImage withWarmTones(QImage motif, const std::function<QColor(const QColor &)> &
     return motif;
 }
 
-QImage recoloured(char32_t codePoint, const std::function<QColor(const QColor &)> &change) {
+QImage recoloured(char32_t codePoint, const std::function<QColor(const QColor &)> &change,
+                  int scale) {
     const QImage motif = withWarmTones(glyph(codePoint), change);
-    return onWhite([&motif](QPainter &painter) {
-        place(painter, motif, QRect(1, 1, SymbolSize - 2, SymbolSize - 2));
-    });
+    return onWhite(
+        [&motif](QPainter &painter) {
+            place(painter, motif, QRect(1, 1, SymbolSize - 2, SymbolSize - 2));
+        },
+        scale);
 }
 
 // Hamburger, hot dog and sandwich share one golden brown in the emoji font: the hot dog gets
 // a red sausage in a paler bun and the sandwich pale toast, so the three are told apart by colour
 // alone.
-QImage hotDog() {
-    return recoloured(U'\U0001F32D', [](const QColor &colour) {
-        const bool sausage = colour.hsvHue() < 30;
-        if (!sausage)
-            return QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() * 3 / 5,
-                                   std::min(255, colour.value() + 12), colour.alpha());
-        return QColor::fromHsv(std::max(0, colour.hsvHue() - 30), 255, colour.value() - 40,
-                               colour.alpha());
-    });
+QImage hotDog(int scale) {
+    return recoloured(
+        U'\U0001F32D',
+        [](const QColor &colour) {
+            const bool sausage = colour.hsvHue() < 30;
+            if (!sausage)
+                return QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() * 3 / 5,
+                                       std::min(255, colour.value() + 12), colour.alpha());
+            return QColor::fromHsv(std::max(0, colour.hsvHue() - 30), 255, colour.value() - 40,
+                                   colour.alpha());
+        },
+        scale);
 }
 
-QImage hamburger() {
-    return recoloured(U'\U0001F354', [](const QColor &colour) {
-        return QColor::fromHsv(colour.hsvHue(), std::min(255, colour.hsvSaturation() * 6 / 5),
-                               colour.value() * 4 / 5, colour.alpha());
-    });
+QImage hamburger(int scale) {
+    return recoloured(
+        U'\U0001F354',
+        [](const QColor &colour) {
+            return QColor::fromHsv(colour.hsvHue(), std::min(255, colour.hsvSaturation() * 6 / 5),
+                                   colour.value() * 4 / 5, colour.alpha());
+        },
+        scale);
 }
 
-QImage sandwich() {
-    return recoloured(U'\U0001F96A', [](const QColor &colour) {
-        return QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() * 2 / 5,
-                               std::min(255, colour.value() + 20), colour.alpha());
-    });
+QImage sandwich(int scale) {
+    return recoloured(
+        U'\U0001F96A',
+        [](const QColor &colour) {
+            return QColor::fromHsv(colour.hsvHue(), colour.hsvSaturation() * 2 / 5,
+                                   std::min(255, colour.value() + 20), colour.alpha());
+        },
+        scale);
 }
 
 // An upright dark-green wine bottle with a red label, drawn here, and two glasses of red wine.
@@ -136,13 +155,15 @@ void drawWineBottle(QPainter &painter) {
     painter.drawRect(QRectF(5, 21, 6, 3));
 }
 
-QImage bottleWithGlasses() {
-    return onWhite([](QPainter &painter) {
-        drawWineBottle(painter);
-        const QImage glass = glyph(U'\U0001F377');
-        place(painter, glass, QRect(12, 9, 11, 22));
-        place(painter, glass, QRect(21, 9, 11, 22));
-    });
+QImage bottleWithGlasses(int scale) {
+    return onWhite(
+        [](QPainter &painter) {
+            drawWineBottle(painter);
+            const QImage glass = glyph(U'\U0001F377');
+            place(painter, glass, QRect(12, 9, 11, 22));
+            place(painter, glass, QRect(21, 9, 11, 22));
+        },
+        scale);
 }
 
 // A glass mug of amber beer under a head of foam, drawn here: dark where the glass curves away,
@@ -175,20 +196,20 @@ void drawBeerMug(QPainter &painter) {
     painter.drawRect(QRectF(4.5, 9, 16, 3.2));
 }
 
-QImage beerMug() {
-    return onWhite(drawBeerMug);
+QImage beerMug(int scale) {
+    return onWhite(drawBeerMug, scale);
 }
 
 // By symbol, in the order of drawn::Food.
-const std::array<std::function<QImage()>, drawn::FoodCount> Symbols = {
+const std::array<std::function<QImage(int scale)>, drawn::FoodCount> Symbols = {
     hamburger,
-    [] { return single(U'\U0001F352'); }, // cherries
-    [] { return single(U'\U0001F366'); }, // ice-cream cone
-    [] { return single(U'\U0001F34C'); }, // banana
+    [](int scale) { return single(U'\U0001F352', scale); }, // cherries
+    [](int scale) { return single(U'\U0001F366', scale); }, // ice-cream cone
+    [](int scale) { return single(U'\U0001F34C', scale); }, // banana
     hotDog,
     sandwich,
-    [] { return single(U'\U0001F9C0'); }, // cheese
-    [] { return single(U'\U0001F955'); }, // carrot
+    [](int scale) { return single(U'\U0001F9C0', scale); }, // cheese
+    [](int scale) { return single(U'\U0001F955', scale); }, // carrot
     bottleWithGlasses,
     beerMug,
 };

@@ -3,6 +3,7 @@
 // part of it carries its own detail: crystal arms, distant crystals, blurred lights, small flakes
 // and sparkles.
 #include "ArtRegistry.h"
+#include "ScaledCanvas.h"
 #include "SnowCrystal.h"
 
 #include <QLinearGradient>
@@ -361,8 +362,8 @@ void drawGreeting(QPainter &painter) {
     }
 }
 
-QImage drawGreetingCrystal() {
-    QImage image(Width, Height, QImage::Format_RGB32);
+QImage drawGreetingCrystal(int scale) {
+    QImage image = scaledCanvas(QSize(Width, Height), scale, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -380,4 +381,6 @@ QImage drawGreetingCrystal() {
 
 } // namespace
 
-static ArtRegistration registration("weih.jpg", drawGreetingCrystal);
+// The program cuts the pieces from the 1x picture only: a doubled one would reach each piece whole.
+static ArtRegistration registration("weih.jpg", drawGreetingCrystal, ArtUse::Embedded,
+                                    ArtUse::WrittenOnly);

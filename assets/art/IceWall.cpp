@@ -1,6 +1,7 @@
 // The icy wall of the gift store, 64 x 64: pale blue ice crossed by fracture planes, a few
 // cracks and bright frost glints. Drawn from a fixed seed so it never changes.
 #include "ArtRegistry.h"
+#include "ScaledCanvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -65,8 +66,8 @@ void drawGlints(QPainter &painter, std::mt19937 &random) {
     }
 }
 
-QImage drawIceWall() {
-    QImage wall(WallSize, WallSize, QImage::Format_RGB32);
+QImage drawIceWall(int scale) {
+    QImage wall = scaledCanvas(QSize(WallSize, WallSize), scale, QImage::Format_RGB32);
     QPainter painter(&wall);
     painter.setRenderHint(QPainter::Antialiasing);
     std::mt19937 random(IceSeed);

@@ -156,7 +156,12 @@ QImage drawIcon(int size) {
     return image;
 }
 
-template <int size> QImage drawSized() {
+// At scale 2 the icon is drawn anew at twice the size, its layout made for that size.
+template <int size> QImage drawSized(int scale) {
+    return drawIcon(size * scale);
+}
+
+template <int size> QImage drawThemeSize() {
     return drawIcon(size);
 }
 
@@ -166,10 +171,10 @@ static ArtRegistration largeRegistration("advent_icon.png", drawSized<256>);
 static ArtRegistration smallRegistration("advent_icon48.png", drawSized<48>);
 
 // The icon theme's sizes, for installation only.
-static ArtRegistration theme16("icon-16.png", drawSized<16>, ArtUse::InstallOnly);
-static ArtRegistration theme24("icon-24.png", drawSized<24>, ArtUse::InstallOnly);
-static ArtRegistration theme32("icon-32.png", drawSized<32>, ArtUse::InstallOnly);
-static ArtRegistration theme48("icon-48.png", drawSized<48>, ArtUse::InstallOnly);
-static ArtRegistration theme64("icon-64.png", drawSized<64>, ArtUse::InstallOnly);
-static ArtRegistration theme128("icon-128.png", drawSized<128>, ArtUse::InstallOnly);
-static ArtRegistration theme256("icon-256.png", drawSized<256>, ArtUse::InstallOnly);
+static ArtRegistration theme16("icon-16.png", drawThemeSize<16>, ArtUse::InstallOnly);
+static ArtRegistration theme24("icon-24.png", drawThemeSize<24>, ArtUse::InstallOnly);
+static ArtRegistration theme32("icon-32.png", drawThemeSize<32>, ArtUse::InstallOnly);
+static ArtRegistration theme48("icon-48.png", drawThemeSize<48>, ArtUse::InstallOnly);
+static ArtRegistration theme64("icon-64.png", drawThemeSize<64>, ArtUse::InstallOnly);
+static ArtRegistration theme128("icon-128.png", drawThemeSize<128>, ArtUse::InstallOnly);
+static ArtRegistration theme256("icon-256.png", drawThemeSize<256>, ArtUse::InstallOnly);

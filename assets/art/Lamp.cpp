@@ -137,14 +137,16 @@ QImage settleOnWhite(const QImage &soft) {
     return result;
 }
 
-QImage drawLamp() {
-    const QImage soft =
-        drawLargeLamp()
-            .scaled(LampWidth, LampHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32);
+QImage drawLamp(int scale) {
+    const QImage soft = drawLargeLamp()
+                            .scaled(LampWidth * scale, LampHeight * scale, Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
     return settleOnWhite(soft);
 }
 
 } // namespace
 
-static ArtRegistration lampRegistration("akari_lamp.bmp", drawLamp);
+// The program clears the white around the 1x lamp only: a doubled one would show it opaque.
+static ArtRegistration lampRegistration("akari_lamp.bmp", drawLamp, ArtUse::Embedded,
+                                        ArtUse::WrittenOnly);

@@ -3,6 +3,7 @@
 // or tilted where one glyph alone would not show the motif.
 #include "ArtRegistry.h"
 #include "DrawnOrder.h"
+#include "ScaledCanvas.h"
 
 #include <QFont>
 #include <QPainter>
@@ -87,8 +88,8 @@ void drawMotif(QPainter &painter, drawn::Motif motif, const QRect &cell) {
         drawLayer(painter, layer, box);
 }
 
-QImage drawSheet() {
-    QImage sheet(Columns * Cell, Rows * Cell, QImage::Format_RGB32);
+QImage drawSheet(int scale) {
+    QImage sheet = scaledCanvas(QSize(Columns * Cell, Rows * Cell), scale, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
@@ -129,20 +130,23 @@ double turbulence(double x, double y) {
     return sum / 15.0;
 }
 
-// Veins where a slanted sine, bent by turbulence, comes near zero.
-QImage drawBack() {
+// Veins where a slanted sine, bent by turbulence, comes near zero. Each pixel samples the
+// marble at its centre, so a larger scale shows the same marble finer.
+QImage drawBack(int scale) {
     const QColor ground(248, 222, 228);
     const QColor vein(214, 150, 168);
-    QImage back(Cell, Cell, QImage::Format_RGB32);
-    for (int y = 0; y < Cell; ++y) {
-        for (int x = 0; x < Cell; ++x) {
+    QImage back(Cell * scale, Cell * scale, QImage::Format_RGB32);
+    for (int row = 0; row < back.height(); ++row) {
+        for (int column = 0; column < back.width(); ++column) {
+            const double x = (column + 0.5) / scale - 0.5;
+            const double y = (row + 0.5) / scale - 0.5;
             const double wave = std::sin((x * 0.8 + y * 0.45) / 14.0 + turbulence(x, y) * 7.0);
             const double veinWeight = std::pow(1.0 - std::abs(wave), 4.0) * 0.8;
             const double cloud = (smoothNoise(x / 22.0, y / 22.0) - 0.5) * 16.0;
             auto mix = [&](int a, int b) {
                 return std::clamp(int(a + (b - a) * veinWeight + cloud), 0, 255);
             };
-            back.setPixel(x, y,
+            back.setPixel(column, row,
                           qRgb(mix(ground.red(), vein.red()), mix(ground.green(), vein.green()),
                                mix(ground.blue(), vein.blue())));
         }
@@ -152,5 +156,7 @@ QImage drawBack() {
 
 } // namespace
 
-static ArtRegistration sheetRegistration("memory_pictures.bmp", drawSheet);
+// The program cuts the motifs from the 1x sheet only: a doubled sheet would reach each cell whole.
+static ArtRegistration sheetRegistration("memory_pictures.bmp", drawSheet, ArtUse::Embedded,
+                                         ArtUse::WrittenOnly);
 static ArtRegistration backRegistration("memory_back.bmp", drawBack);

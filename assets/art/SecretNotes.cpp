@@ -1,7 +1,9 @@
 // The two dot notes of the "Nachricht" riddle: a two-share visual secret. Every 2 x 2 block of a
 // note is half black; where the message is white both notes carry the same block, where it is
 // black they carry complementary blocks, so the overlay shows the letters fully black on grey.
+// At scale 2 the blocks stay 2 x 2 pixels: the grid and the message get twice the resolution.
 #include "ArtRegistry.h"
+#include "ScaledCanvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -23,8 +25,8 @@ constexpr uint32_t PatternSeed = 20161222;
 constexpr std::array<int, 6> HalfBlackBlocks = {0b1100, 0b0011, 0b1010, 0b0101, 0b1001, 0b0110};
 
 // The message as a black-on-white mask of one cell per block, one line per text.
-QImage messageMask() {
-    QImage mask(GridWidth, GridHeight, QImage::Format_Grayscale8);
+QImage messageMask(int scale) {
+    QImage mask = scaledCanvas(QSize(GridWidth, GridHeight), scale, QImage::Format_Grayscale8);
     mask.fill(Qt::white);
     QFont font("DejaVu Sans", -1, QFont::Bold);
     font.setPixelSize(40);
@@ -48,8 +50,8 @@ QImage messageMask() {
     return mask;
 }
 
-QImage blankNote() {
-    QImage note(NoteWidth, NoteHeight, QImage::Format_Indexed8);
+QImage blankNote(int scale) {
+    QImage note(QSize(NoteWidth, NoteHeight) * scale, QImage::Format_Indexed8);
     note.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     note.fill(1);
     return note;
@@ -67,12 +69,12 @@ struct Shares {
     QImage second;
 };
 
-Shares makeShares() {
-    const QImage mask = messageMask();
-    Shares shares{blankNote(), blankNote()};
+Shares makeShares(int scale) {
+    const QImage mask = messageMask(scale);
+    Shares shares{blankNote(scale), blankNote(scale)};
     std::mt19937 random(PatternSeed);
-    for (int row = 0; row < GridHeight; ++row) {
-        for (int column = 0; column < GridWidth; ++column) {
+    for (int row = 0; row < mask.height(); ++row) {
+        for (int column = 0; column < mask.width(); ++column) {
             const int pattern = HalfBlackBlocks[random() % HalfBlackBlocks.size()];
             const bool secretBlack = qGray(mask.pixel(column, row)) < 128;
             putBlock(shares.first, column, row, pattern);
@@ -82,16 +84,16 @@ Shares makeShares() {
     return shares;
 }
 
-const Shares &shares() {
-    static const Shares made = makeShares();
-    return made;
+const Shares &shares(int scale) {
+    static const std::array<Shares, 2> made = {makeShares(1), makeShares(2)};
+    return made[std::size_t(scale - 1)];
 }
 
-QImage firstNote() {
-    return shares().first;
+QImage firstNote(int scale) {
+    return shares(scale).first;
 }
-QImage secondNote() {
-    return shares().second;
+QImage secondNote(int scale) {
+    return shares(scale).second;
 }
 
 } // namespace

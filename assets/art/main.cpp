@@ -16,10 +16,14 @@ std::vector<ArtPiece> &artPieces() {
     return pieces;
 }
 
+QString doubleFileName(const QString &fileName) {
+    const QFileInfo info(fileName);
+    return info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
+}
+
 namespace {
 
-bool writePiece(const ArtPiece &piece, const QString &path) {
-    const QImage image = piece.draw();
+bool writeImage(const QImage &image, const QString &path) {
     if (image.isNull())
         return false;
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -30,6 +34,13 @@ bool writePiece(const ArtPiece &piece, const QString &path) {
     return image.save(path);
 }
 
+bool writePiece(const ArtPiece &piece, const QDir &dir) {
+    if (!writeImage(piece.draw(1), dir.filePath(piece.fileName)))
+        return false;
+    return !piece.drawnAtDouble ||
+           writeImage(piece.draw(2), dir.filePath(doubleFileName(piece.fileName)));
+}
+
 bool writeResourceList(const QDir &dir, const std::vector<ArtPiece> &pieces) {
     QFile file(dir.filePath("art.qrc"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -37,8 +48,11 @@ bool writeResourceList(const QDir &dir, const std::vector<ArtPiece> &pieces) {
     QTextStream out(&file);
     out << "<RCC>\n  <qresource prefix=\"/res\">\n";
     for (const ArtPiece &piece : pieces) {
-        if (piece.use == ArtUse::Embedded)
-            out << "    <file>" << piece.fileName << "</file>\n";
+        if (piece.use != ArtUse::Embedded)
+            continue;
+        out << "    <file>" << piece.fileName << "</file>\n";
+        if (piece.drawnAtDouble && piece.doubleUse == ArtUse::Embedded)
+            out << "    <file>" << doubleFileName(piece.fileName) << "</file>\n";
     }
     out << "  </qresource>\n</RCC>\n";
     return true;
@@ -58,7 +72,7 @@ int main(int argc, char **argv) {
     std::sort(pieces.begin(), pieces.end(),
               [](const ArtPiece &a, const ArtPiece &b) { return a.fileName < b.fileName; });
     for (const ArtPiece &piece : pieces) {
-        if (!writePiece(piece, dir.filePath(piece.fileName))) {
+        if (!writePiece(piece, dir)) {
             std::fprintf(stderr, "art: could not draw %s\n", qPrintable(piece.fileName));
             return 1;
         }

@@ -77,9 +77,18 @@ QImage overlay(const QImage &first, const QImage &second) {
 
 BlockMask fullyBlackBlocks(const QImage &image) {
     BlockMask result;
-    for (int row = 0; row < GridHeight; ++row)
-        for (int column = 0; column < GridWidth; ++column)
+    for (int row = 0; row < image.height() / 2; ++row)
+        for (int column = 0; column < image.width() / 2; ++column)
             result.push_back(blockPattern(image, column, row) == 0b1111);
+    return result;
+}
+
+// The mask at twice the resolution, each block split in 2 x 2.
+BlockMask doubled(const BlockMask &mask) {
+    BlockMask result;
+    for (int row = 0; row < 2 * GridHeight; ++row)
+        for (int column = 0; column < 2 * GridWidth; ++column)
+            result.push_back(mask[size_t(row / 2 * GridWidth + column / 2)]);
     return result;
 }
 
@@ -111,6 +120,7 @@ private slots:
     void noteAloneHidesTheLetters();
     void overlayShowsTheMessage();
     void noteOnItselfShowsNothing();
+    void doubledNotesShowTheMessage();
 };
 
 void TestSecretNotes::noteIsBlackAndWhite_data() {
@@ -190,6 +200,21 @@ void TestSecretNotes::noteOnItselfShowsNothing() {
     const QImage first = platform::loadPicture("krypto_note1");
     const BlockMask shown = fullyBlackBlocks(overlay(first, first));
     QCOMPARE(std::count(shown.begin(), shown.end(), true), 0);
+}
+
+// The notes for high-density screens keep 2 x 2 blocks: they carry the message on a grid of twice
+// the resolution, so their overlay shows it sharper, and a doubled note alone shows nothing.
+void TestSecretNotes::doubledNotesShowTheMessage() {
+    const QImage first = platform::loadPicture("krypto_note1@2x");
+    const QImage second = platform::loadPicture("krypto_note2@2x");
+    QCOMPARE(first.size(), QSize(2 * NoteWidth, 2 * NoteHeight));
+    const BlockMask shown = fullyBlackBlocks(overlay(first, second));
+    // The finer letters part from the coarse ones, doubled, only along their edges.
+    const BlockMask letters = doubled(expectedMessage());
+    QVERIFY2(correlation(shown, letters) > 0.8,
+             qPrintable(QString::number(correlation(shown, letters))));
+    const BlockMask alone = fullyBlackBlocks(overlay(first, first));
+    QCOMPARE(std::count(alone.begin(), alone.end(), true), 0);
 }
 
 ADVENT_TEST_MAIN(TestSecretNotes)
