@@ -155,6 +155,9 @@ QImage sharperPicture(const QImage &picture) {
         sharper.setDevicePixelRatio(2);
         found = sharperPictures.insert(variant, sharper);
     }
+    // A piece cut from the picture keeps its name but is not the picture: it has no variant.
+    if (found->size() != picture.size() * 2)
+        return {};
     return *found;
 }
 

@@ -243,6 +243,9 @@ private slots:
         const QImage picture = platform::loadPicture(QStringLiteral("ratio_swatch@2x"));
         QVERIFY(platform::sharperPicture(picture).isNull());
         QVERIFY(platform::sharperPicture(stripes()).isNull());
+        // A piece cut from a picture keeps the picture's name, not its variant.
+        const QImage piece = platform::loadPicture(QStringLiteral("ratio_swatch")).copy(0, 0, 2, 2);
+        QVERIFY(platform::sharperPicture(piece).isNull());
         Canvas board(10, 10, 2);
         board.draw(1, 1, stripes());
         QCOMPARE(enlargement::sharpenedShare(board.image(), board.screenImage()), 0.0);
