@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/Resources.h"
+#include "platform/ScreenText.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +22,25 @@ constexpr QRgb opaqueAlpha = 0xff000000u;
 QRgb rgbOf(const QColor &color) {
     return color.rgb() | opaqueAlpha;
 }
+
+// The writable rows of a picture for one drawing operation: the picture is detached once, not
+// at every row. Made from the picture where a drawing helper takes it.
+class Pixels {
+public:
+    Pixels(QImage &image) // NOLINT(google-explicit-constructor): stands in for the picture
+        : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()),
+          height_(image.height()) {}
+    int width() const { return width_; }
+    int height() const { return height_; }
+    QRect rect() const { return QRect(0, 0, width_, height_); }
+    uchar *scanLine(int y) const { return bits_ + qsizetype(y) * stride_; }
+
+private:
+    uchar *bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
 
 // Pixel columns from..to (inclusive) of one row.
 struct Span {
@@ -36,7 +57,7 @@ std::optional<Span> pixelsBetween(double left, double right) {
     return span;
 }
 
-void fillSpan(QImage &image, int y, Span span, QRgb color) {
+void fillSpan(Pixels image, int y, Span span, QRgb color) {
     if (y < 0 || y >= image.height())
         return;
     const int from = std::max(span.from, 0);
@@ -48,7 +69,7 @@ void fillSpan(QImage &image, int y, Span span, QRgb color) {
 }
 
 // The rows of a shape that can show on the image.
-std::pair<int, int> visibleRows(const QImage &image, double top, double bottom) {
+std::pair<int, int> visibleRows(Pixels image, double top, double bottom) {
     return {std::max(0, static_cast<int>(std::floor(top))),
             std::min(image.height() - 1, static_cast<int>(std::ceil(bottom)))};
 }
@@ -73,14 +94,15 @@ struct RoundedBox {
         return {left * by, top * by, right * by - hair, bottom * by - hair, rx * by, ry * by};
     }
 
+    bool rounded() const { return rx > 0 && ry > 0; }
+
     RoundedBox grown(double by) const {
-        const bool rounded = rx > 0 && ry > 0;
         return {left - by,
                 top - by,
                 right + by,
                 bottom + by,
-                rounded ? std::max(rx + by, 0.0) : 0.0,
-                rounded ? std::max(ry + by, 0.0) : 0.0};
+                rounded() ? std::max(rx + by, 0.0) : 0.0,
+                rounded() ? std::max(ry + by, 0.0) : 0.0};
     }
 
     std::optional<Span> rowSpan(int y) const {
@@ -93,7 +115,7 @@ struct RoundedBox {
 private:
     // How far a corner's curve lies inside the straight side at the height of a row centre.
     double cornerInset(double centre) const {
-        if (rx <= 0 || ry <= 0)
+        if (!rounded())
             return 0;
         double dy = 0;
         if (centre < top + ry)
@@ -117,18 +139,68 @@ RoundedBox boxOf(int x1, int y1, int x2, int y2, double rx, double ry) {
             std::min(ry, (bottom - top) / 2.0)};
 }
 
-void fillBox(QImage &image, const RoundedBox &box, QRgb color) {
+// The pixels of a box without rounded corners: those whose centres lie inside it.
+std::optional<QRect> pixelsOf(const RoundedBox &box) {
+    const auto columns = pixelsBetween(box.left, box.right);
+    const auto rows = pixelsBetween(box.top, box.bottom);
+    if (!columns || !rows)
+        return std::nullopt;
+    return QRect(QPoint(columns->from, rows->from), QPoint(columns->to, rows->to));
+}
+
+void fillPixels(Pixels image, const QRect &pixels, QRgb color) {
+    const QRect area = pixels.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, color);
+    }
+}
+
+void fillBox(Pixels image, const RoundedBox &box, QRgb color) {
+    if (!box.rounded()) {
+        if (const auto pixels = pixelsOf(box))
+            fillPixels(image, *pixels, color);
+        return;
+    }
     const auto [firstRow, lastRow] = visibleRows(image, box.top, box.bottom);
     for (int y = firstRow; y <= lastRow; ++y)
         if (const auto span = box.rowSpan(y))
             fillSpan(image, y, *span, color);
 }
 
+// A rectangle's outline: the bands of the outer rectangle around the hole, whole rows above
+// and below it, the sides beside it.
+void outlineRectangle(Pixels image, const QRect &outside, const QRect &hole, QRgb color) {
+    fillPixels(
+        image,
+        QRect(QPoint(outside.left(), outside.top()), QPoint(outside.right(), hole.top() - 1)),
+        color);
+    fillPixels(
+        image,
+        QRect(QPoint(outside.left(), hole.bottom() + 1), QPoint(outside.right(), outside.bottom())),
+        color);
+    fillPixels(image,
+               QRect(QPoint(outside.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())),
+               color);
+    fillPixels(image,
+               QRect(QPoint(hole.right() + 1, hole.top()), QPoint(outside.right(), hole.bottom())),
+               color);
+}
+
 // The 1-pixel border lies just inside the box edge; a wide pen adds width/2 pixels outside
 // and (width-1)/2 inside it. `scale` takes the logical box to the image's pixels.
-void outlineBox(QImage &image, const RoundedBox &box, int penWidth, double scale, QRgb color) {
+void outlineBox(Pixels image, const RoundedBox &box, int penWidth, double scale, QRgb color) {
     const RoundedBox outer = box.grown(penWidth / 2).scaled(scale);
     const RoundedBox inner = box.grown(-(1 + (penWidth - 1) / 2)).scaled(scale);
+    if (!outer.rounded()) {
+        const auto outside = pixelsOf(outer);
+        const auto hole = pixelsOf(inner);
+        if (outside && hole)
+            outlineRectangle(image, *outside, *hole, color);
+        else if (outside)
+            fillPixels(image, *outside, color);
+        return;
+    }
     const auto [firstRow, lastRow] = visibleRows(image, outer.top, outer.bottom);
     for (int y = firstRow; y <= lastRow; ++y) {
         const auto outside = outer.rowSpan(y);
@@ -144,13 +216,13 @@ void outlineBox(QImage &image, const RoundedBox &box, int penWidth, double scale
     }
 }
 
-void setPixelClipped(QImage &image, int x, int y, QRgb color) {
+void setPixelClipped(Pixels image, int x, int y, QRgb color) {
     if (image.rect().contains(x, y))
         reinterpret_cast<QRgb *>(image.scanLine(y))[x] = color;
 }
 
 // Bresenham from `from` towards `to`, leaving `to` itself unpainted.
-void thinLine(QImage &image, QPoint from, QPoint to, QRgb color) {
+void thinLine(Pixels image, QPoint from, QPoint to, QRgb color) {
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;
@@ -175,7 +247,7 @@ void thinLine(QImage &image, QPoint from, QPoint to, QRgb color) {
 // logical pixels from the start up to the end, across it `scale` pixels centred on the path
 // through the logical pixel centres, so it is as heavy as the 1x line and as smooth as the
 // device allows.
-void scaledThinLine(QImage &image, QPoint from, QPoint to, double scale, QRgb color) {
+void scaledThinLine(Pixels image, QPoint from, QPoint to, double scale, QRgb color) {
     if (from == to)
         return;
     const bool steep = std::abs(to.y() - from.y()) > std::abs(to.x() - from.x());
@@ -211,7 +283,7 @@ double squaredDistanceToSegment(double px, double py, double ax, double ay, doub
 // An odd width puts the path through pixel centres, an even one along pixel edges, so that a
 // line through pixel k covers k - width/2 .. k + (width-1)/2. `scale` takes logical
 // coordinates to the image's pixels.
-void wideLine(QImage &image, QPoint from, QPoint to, int width, double scale, QRgb color) {
+void wideLine(Pixels image, QPoint from, QPoint to, int width, double scale, QRgb color) {
     const double shift = width % 2 ? 0.5 : 0.0;
     const double ax = (from.x() + shift) * scale, ay = (from.y() + shift) * scale;
     const double bx = (to.x() + shift) * scale, by = (to.y() + shift) * scale;
@@ -237,7 +309,7 @@ void wideLine(QImage &image, QPoint from, QPoint to, int width, double scale, QR
 
 // Even-odd fill of the pixels whose centres lie inside the polygon, its corners `scale` times
 // their logical coordinates.
-void fillPolygon(QImage &image, const QVector<QPoint> &logical, double scale, QRgb color) {
+void fillPolygon(Pixels image, const QVector<QPoint> &logical, double scale, QRgb color) {
     QVector<QPointF> points;
     points.reserve(logical.size());
     for (const QPoint &point : logical)
@@ -291,7 +363,7 @@ QImage opaqueCopyOf(const QImage &bitmap) {
 }
 
 // Copies rows of an opaque bitmap with its top-left corner at `at`, combining by the mode.
-void blit(QImage &image, QPoint at, const QImage &source, CopyMode mode) {
+void blit(Pixels image, QPoint at, const QImage &source, CopyMode mode) {
     const int x = at.x();
     const int y = at.y();
     const QRect area = QRect(x, y, source.width(), source.height()).intersected(image.rect());
@@ -367,6 +439,26 @@ QImage sharpestOf(const QImage &bitmap, double ratio) {
     return bitmap;
 }
 
+// Continues a picture that is shared (a paint box shows it) in the spare picture, when that is
+// no longer shared itself: the frame before's memory is reused, so drawing a frame allocates
+// nothing new. The spare keeps the shared picture for the next frame.
+void continueInSpare(QImage &picture, QImage &spare, bool overwritesAll) {
+    if (picture.isNull() || picture.isDetached())
+        return;
+    const bool spareFits = !spare.isNull() && spare.isDetached() &&
+                           spare.size() == picture.size() && spare.format() == picture.format();
+    if (!spareFits) {
+        spare = picture;
+        picture = overwritesAll ? QImage(picture.size(), picture.format()) : picture.copy();
+        picture.setDevicePixelRatio(spare.devicePixelRatio());
+        return;
+    }
+    if (!overwritesAll)
+        std::memcpy(spare.bits(), picture.constBits(), size_t(picture.sizeInBytes()));
+    spare.setDevicePixelRatio(picture.devicePixelRatio());
+    std::swap(picture, spare);
+}
+
 double scopedRatio = 0; // 0: no RatioScope lives
 
 double applicationRatio() {
@@ -424,11 +516,13 @@ void Canvas::setRatio(double ratio) {
     if (ratio == ratio_)
         return;
     ratio_ = ratio;
+    spareScreen_ = QImage();
     screen_ = hasScreen() ? fittedTo(image_, deviceRect(image_.rect()).size()) : QImage();
     screen_.setDevicePixelRatio(ratio_);
 }
 
 void Canvas::paint(const std::function<void(QPainter &)> &routine) {
+    prepareToDraw();
     {
         QPainter painter(&image_);
         routine(painter);
@@ -437,6 +531,12 @@ void Canvas::paint(const std::function<void(QPainter &)> &routine) {
         QPainter painter(&screen_);
         routine(painter);
     }
+}
+
+void Canvas::prepareToDraw(bool overwritesAll) {
+    continueInSpare(image_, spareImage_, overwritesAll);
+    if (hasScreen())
+        continueInSpare(screen_, spareScreen_, overwritesAll);
 }
 
 void Canvas::setPenColor(const QColor &color) {
@@ -512,6 +612,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
+    prepareToDraw();
     const RoundedBox box =
         boxOf(x1, y1, x2, y2, std::abs(cornerWidth) / 2.0, std::abs(cornerHeight) / 2.0);
     if (brushStyle_ == BrushStyle::Solid) {
@@ -527,6 +628,7 @@ void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int corn
 }
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
+    prepareToDraw();
     const RoundedBox box = boxOf(x1, y1, x2, y2, 0, 0);
     fillBox(image_, box, rgbOf(brushColor_));
     if (hasScreen())
@@ -534,12 +636,14 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::fill(const QColor &color) {
+    prepareToDraw(true);
     image_.fill(rgbOf(color));
     if (hasScreen())
         screen_.fill(rgbOf(color));
 }
 
 void Canvas::polygon(const QVector<QPoint> &points) {
+    prepareToDraw();
     if (points.isEmpty())
         return;
     if (brushStyle_ == BrushStyle::Solid) {
@@ -561,6 +665,7 @@ void Canvas::moveTo(int x, int y) {
 }
 
 void Canvas::lineTo(int x, int y) {
+    prepareToDraw();
     const QPoint to(x, y);
     if (penStyle_ == PenStyle::Solid) {
         const QRgb color = rgbOf(penColor_);
@@ -578,8 +683,13 @@ void Canvas::lineTo(int x, int y) {
 }
 
 void Canvas::textOut(int x, int y, const QString &text) {
+    prepareToDraw();
     drawTextOn(image_, x, y, text);
-    if (hasScreen())
+    if (!hasScreen())
+        return;
+    if (angleTenths_ == 0)
+        blendTextOnScreen(x, y, text);
+    else
         drawTextOn(screen_, x, y, text);
 }
 
@@ -599,6 +709,18 @@ void Canvas::drawTextOn(QImage &image, int x, int y, const QString &text) const 
     painter.drawText(QPoint(0, metrics.ascent()), text);
 }
 
+void Canvas::blendTextOnScreen(int x, int y, const QString &text) {
+    const QFont textFont = font();
+    const QFontMetrics metrics(textFont, &image_);
+    if (brushStyle_ == BrushStyle::Solid)
+        fillBox(screen_,
+                boxOf(x, y, x + metrics.horizontalAdvance(text), y + metrics.height(), 0, 0)
+                    .scaled(ratio_),
+                rgbOf(brushColor_));
+    blendText(screen_, {devicePixel(x), devicePixel(y)}, textFont, metrics.ascent(), text,
+              fontColor_, ratio_);
+}
+
 int Canvas::textWidth(const QString &text) const {
     return QFontMetrics(font(), &image_).horizontalAdvance(text);
 }
@@ -608,12 +730,16 @@ int Canvas::textHeight(const QString &) const {
 }
 
 void Canvas::draw(int x, int y, const QImage &bitmap, CopyMode mode) {
+    prepareToDraw(mode == CopyMode::Copy &&
+                  QRect(QPoint(x, y), bitmap.size()).contains(image_.rect()));
     blit(image_, {x, y}, opaqueCopyOf(bitmap), mode);
     if (hasScreen())
         blitOnScreen(QRect(QPoint(x, y), bitmap.size()), sharpestOf(bitmap, ratio_), mode);
 }
 
 void Canvas::draw(int x, int y, const Canvas &source, CopyMode mode) {
+    prepareToDraw(mode == CopyMode::Copy &&
+                  QRect(QPoint(x, y), source.image_.size()).contains(image_.rect()));
     blit(image_, {x, y}, source.image_, mode);
     if (hasScreen())
         blitOnScreen(QRect(QPoint(x, y), source.image_.size()), source.screenImage(), mode);
@@ -642,6 +768,7 @@ QColor Canvas::pixel(int x, int y) const {
 }
 
 void Canvas::setPixel(int x, int y, const QColor &color) {
+    prepareToDraw();
     setPixelClipped(image_, x, y, rgbOf(color));
     if (hasScreen())
         fillBox(screen_, RoundedBox{double(x), double(y), x + 1.0, y + 1.0, 0, 0}.scaled(ratio_),

@@ -53,7 +53,10 @@ public:
     // The 1x model: what pixel reads and hit tests see. Drawing straight into it leaves the
     // screen picture alone; paint() draws into both.
     const QImage &image() const { return image_; }
-    QImage &image() { return image_; }
+    QImage &image() {
+        prepareToDraw();
+        return image_;
+    }
 
     // The device pixel ratio the screen picture is drawn at.
     double ratio() const { return ratio_; }
@@ -62,7 +65,10 @@ public:
     // What the screen shows: the device-resolution picture with its device pixel ratio set, or
     // the model itself at ratio 1.
     const QImage &screenImage() const { return ratio_ == 1 ? image_ : screen_; }
-    QImage &screenImage() { return ratio_ == 1 ? image_ : screen_; }
+    QImage &screenImage() {
+        prepareToDraw();
+        return ratio_ == 1 ? image_ : screen_;
+    }
     // The first device pixel of the logical coordinate (the one whose centre lies at or after it).
     int devicePixel(int logical) const;
 
@@ -147,13 +153,19 @@ public:
 
 private:
     bool hasScreen() const { return ratio_ != 1; }
+    // Before drawing: a picture still shown elsewhere (a paint box holds the last frame) is
+    // continued in the spare picture of the frame before, not copied into fresh memory.
+    void prepareToDraw(bool overwritesAll = false);
     QRect deviceRect(const QRect &logical) const;
     void blitOnScreen(const QRect &logical, const QImage &source, CopyMode mode);
     void drawTextOn(QImage &image, int x, int y, const QString &text) const;
+    void blendTextOnScreen(int x, int y, const QString &text);
 
     QImage image_;
     double ratio_ = 1;
     QImage screen_; // null at ratio 1
+    QImage spareImage_;
+    QImage spareScreen_;
     QColor penColor_ = Qt::black;
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;

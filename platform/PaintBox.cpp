@@ -3,6 +3,7 @@
 #include "platform/CrispPainter.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 namespace platform {
 
@@ -18,7 +19,7 @@ void PaintBox::drawImage(int x, int y, Canvas &canvas) {
         canvas.setRatio(ratio);
         redraw_ = true;
     }
-    show(x, y, canvas.image(), canvas.screenImage());
+    show(x, y, std::as_const(canvas).image(), std::as_const(canvas).screenImage());
 }
 
 void PaintBox::drawImage(int x, int y, const QImage &image) {

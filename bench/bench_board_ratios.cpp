@@ -1,0 +1,117 @@
+// Board paints on a plain and on a doubled screen: every window of the calendar is shown on an
+// offscreen screen of ratio 1 and then of ratio 2, and each of its boards is composed there as
+// a paint event has it done. One line per window
+// gives the best batch at both ratios, their quotient and whether the doubled paint keeps to its
+// budget: under 4 ms and within 4.5 times the plain one. `bench_board_ratios NAME` times the
+// one window of that name (for a profiler).
+#include "app/UAdventMain.h"
+#include "bench/BenchReport.h"
+#include "platform/Dialogs.h"
+#include "platform/PaintBox.h"
+
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QElapsedTimer>
+#include <QWindow>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr double budgetMs = 4;
+constexpr double budgetQuotient = 4.5;
+constexpr bench::Plan repaints{.batches = 7, .runsPerBatch = 10, .per = "paint"};
+
+QByteArray screenConfiguration() {
+    return R"({"screens": [)"
+           R"({"name": "plain", "x": 0, "y": 0, "width": 3000, "height": 2000, "logicalDpi": 96,)"
+           R"( "dpr": 1}, )"
+           R"({"name": "doubled", "x": 3000, "y": 0, "width": 3000, "height": 2000,)"
+           R"( "logicalDpi": 96, "dpr": 2}]})";
+}
+
+QScreen *screenWithRatio(qreal ratio) {
+    for (QScreen *screen : QGuiApplication::screens())
+        if (qFuzzyCompare(screen->devicePixelRatio(), ratio))
+            return screen;
+    return nullptr;
+}
+
+bool showOn(QWidget &window, qreal ratio) {
+    QScreen *screen = screenWithRatio(ratio);
+    window.hide();
+    window.setScreen(screen);
+    window.move(screen->geometry().topLeft());
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.windowHandle()->isExposed() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    return window.windowHandle()->isExposed();
+}
+
+// Day 0 is the calendar, days 1 to 24 its puzzle windows.
+std::unique_ptr<QWidget> createWindow(int day) {
+    if (day == 0)
+        return std::make_unique<TfrmAdventMain>();
+    return std::unique_ptr<QWidget>(RaetselDefs()[day - 1].FormClass());
+}
+
+QString windowName(int day) {
+    return day == 0 ? QStringLiteral("calendar") : RaetselDefs()[day - 1].Name;
+}
+
+// The best time, per paint, of composing every shown board of the window once, as a paint
+// event has its handler do it.
+double paintMs(QWidget &window, qreal ratio) {
+    if (!showOn(window, ratio))
+        return 0;
+    QList<platform::PaintBox *> boards;
+    for (platform::PaintBox *box : window.findChildren<platform::PaintBox *>())
+        if (box->isVisibleTo(&window) && box->OnPaint)
+            boards << box;
+    const auto paintAll = [&boards, ratio] {
+        const platform::Canvas::RatioScope scope(ratio);
+        for (platform::PaintBox *box : boards)
+            box->OnPaint();
+    };
+    paintAll();
+    return bench::timeBatches(paintAll, repaints).bestMs;
+}
+
+void printWindow(const QString &name, double plainMs, double doubledMs) {
+    const double quotient = doubledMs / plainMs;
+    const bool holds = doubledMs < budgetMs && quotient <= budgetQuotient;
+    std::printf("%-16s ratio 1: %7.3f ms, ratio 2: %7.3f ms, %4.1f x; budget: %s\n",
+                qPrintable(name), plainMs, doubledMs, quotient, holds ? "holds" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QTemporaryFile configuration;
+    if (!configuration.open())
+        return 1;
+    configuration.write(screenConfiguration());
+    configuration.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toUtf8());
+    bench::Application app(argc, argv);
+    platform::setMessageHook([](const QString &) {});
+    std::printf("Board repaints, best of %d batches of %d (budget at ratio 2: under %.0f ms and "
+                "within %.1f x ratio 1)\n",
+                repaints.batches, repaints.runsPerBatch, budgetMs, budgetQuotient);
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    for (int day = 0; day <= 24; ++day) {
+        if (!only.isEmpty() && windowName(day) != only)
+            continue;
+        const std::unique_ptr<QWidget> window = createWindow(day);
+        // A puzzle window places itself when it first shows: only then can it be moved.
+        showOn(*window, 1);
+        const double plainMs = paintMs(*window, 1);
+        const double doubledMs = paintMs(*window, 2);
+        if (plainMs > 0)
+            printWindow(windowName(day), plainMs, doubledMs);
+    }
+    return 0;
+}
