@@ -9,9 +9,9 @@
 #include "platform/Dialogs.h"
 #include "platform/PaintBox.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTemporaryFile>
-#include <QElapsedTimer>
 #include <QWindow>
 #include <cstdio>
 #include <memory>
