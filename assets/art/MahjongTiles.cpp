@@ -4,7 +4,9 @@
 // and four flowers with their names. Numbered tiles carry a bold digit, winds their letter, in
 // the upper right corner; seasons and flowers a corner band in the colour of their class, so a
 // matching partner is found at a glance. The Chinese characters come from the WenQuanYi Micro
-// Hei font.
+// Hei font. Every face is drawn a second time at twice the size in the same layout and colours:
+// its lines a pixel finer than doubled, its characters rendered at that size, its lettering in
+// pixel fonts of their own.
 #include "ArtRegistry.h"
 #include "DrawnOrder.h"
 #include "ScaledCanvas.h"
