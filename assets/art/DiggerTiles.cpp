@@ -13,23 +13,27 @@ namespace {
 
 constexpr int TileSize = 32;
 
-QImage blankTile(int scale = 1, const QColor &background = Qt::black) {
+QImage blankTile(int scale, const QColor &background = Qt::black) {
     QImage tile = scaledCanvas(QSize(TileSize, TileSize), scale, QImage::Format_RGB32);
     tile.fill(background);
     return tile;
 }
 
-// Green concentric squares, brightest at the centre: a doorway leading deeper in.
-QImage drawExit() {
-    QImage tile = blankTile();
+// Green concentric squares, brightest at the centre: a doorway leading deeper in. At a larger
+// scale each ring is a pixel narrower than doubled and casts a pixel of dim glow into the dark.
+QImage drawExit(int scale) {
+    QImage tile = blankTile(scale);
     QPainter painter(&tile);
     const QColor greens[] = {QColor(0, 110, 30), QColor(0, 150, 40), QColor(40, 190, 60),
                              QColor(110, 230, 110)};
+    const qreal glow = (scale - 1.0) / scale;
+    const qreal width = 2 - glow;
     for (int ring = 0; ring < 4; ++ring) {
         const int inset = 1 + ring * 4;
-        painter.fillRect(inset, inset, TileSize - 2 * inset, TileSize - 2 * inset, greens[ring]);
-        painter.fillRect(inset + 2, inset + 2, TileSize - 2 * inset - 4, TileSize - 2 * inset - 4,
-                         Qt::black);
+        const QRectF outer(inset, inset, TileSize - 2 * inset, TileSize - 2 * inset);
+        painter.fillRect(outer.adjusted(-glow, -glow, glow, glow), greens[ring].darker(250));
+        painter.fillRect(outer, greens[ring]);
+        painter.fillRect(outer.adjusted(width, width, -width, -width), Qt::black);
     }
     painter.fillRect(14, 14, 4, 4, QColor(180, 255, 170));
     return tile;
@@ -72,9 +76,11 @@ QImage drawElf(int scale) {
     return tile;
 }
 
-// White bricks in four courses, half a brick offset from course to course, black mortar.
-QImage drawWall() {
-    QImage tile = blankTile();
+// White bricks in four courses, half a brick offset from course to course, black mortar. The
+// light top and grey bottom edge of each brick are one pixel thin at any scale.
+QImage drawWall(int scale) {
+    QImage tile = blankTile(scale);
+    const qreal hair = 1.0 / scale;
     QPainter painter(&tile);
     constexpr int CourseHeight = 8;
     constexpr int BrickWidth = 16;
@@ -84,8 +90,9 @@ QImage drawWall() {
         for (int x = shift - BrickWidth; x < TileSize; x += BrickWidth) {
             const QRect brick(x + 1, y + 1, BrickWidth - 2, CourseHeight - 2);
             painter.fillRect(brick, QColor(225, 225, 225));
-            painter.fillRect(brick.left(), brick.top(), brick.width(), 1, Qt::white);
-            painter.fillRect(brick.left(), brick.bottom(), brick.width(), 1, QColor(160, 160, 160));
+            painter.fillRect(QRectF(brick.left(), brick.top(), brick.width(), hair), Qt::white);
+            painter.fillRect(QRectF(brick.left(), brick.bottom() + 1 - hair, brick.width(), hair),
+                             QColor(160, 160, 160));
         }
     }
     return tile;

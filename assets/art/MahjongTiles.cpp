@@ -4,17 +4,19 @@
 // and four flowers with their names. Numbered tiles carry a bold digit, winds their letter, in
 // the upper right corner; seasons and flowers a corner band in the colour of their class, so a
 // matching partner is found at a glance. The Chinese characters come from the WenQuanYi Micro
-// Hei font.
+// Hei font. Every face is drawn a second time at twice the size in the same layout and colours:
+// its lines a pixel finer than doubled, its characters rendered at that size, its lettering in
+// pixel fonts of their own.
 #include "ArtRegistry.h"
 #include "DrawnOrder.h"
+#include "ScaledCanvas.h"
+#include "TileLettering.h"
 
 #include <QFont>
 #include <QFontInfo>
-#include <QHash>
+#include <QLineF>
 #include <QPainter>
-#include <QVector>
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -45,114 +47,27 @@ const QColor PaleBlue(160, 180, 236);
 const QColor SeasonColour = Red;
 const QColor FlowerColour = Purple;
 
-// --- Lettering: pixel fonts, crisp at their size ------------------------------------------------
+// --- Lettering -----------------------------------------------------------------------------------
 
-using Glyphs = QHash<QChar, QVector<const char *>>;
-
-// Names along the bottom: 5 pixels high.
-const Glyphs &smallGlyphs() {
-    static const Glyphs glyphs = {
-        {'A', {".#.", "#.#", "###", "#.#", "#.#"}},
-        {'B', {"##.", "#.#", "##.", "#.#", "##."}},
-        {'C', {".##", "#..", "#..", "#..", ".##"}},
-        {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
-        {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
-        {'I', {"###", ".#.", ".#.", ".#.", "###"}},
-        {'L', {"#..", "#..", "#..", "#..", "###"}},
-        {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}},
-        {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
-        {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
-        {'P', {"##.", "#.#", "##.", "#..", "#.."}},
-        {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
-        {'S', {".##", "#..", ".#.", "..#", "##."}},
-        {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
-        {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
-        {'W', {"#...#", "#...#", "#.#.#", "##.##", "#...#"}},
-    };
-    return glyphs;
-}
-
-// Corner digits and wind letters: bold, 9 pixels high, with two-pixel stems, so that even 6, 8
-// and 9 differ in many pixels.
-const Glyphs &boldGlyphs() {
-    static const Glyphs glyphs = {
-        {'1',
-         {"..##..", ".###..", "####..", "..##..", "..##..", "..##..", "..##..", "..##..",
-          "######"}},
-        {'2',
-         {".####.", "##..##", "....##", "....##", "...##.", "..##..", ".##...", "##....",
-          "######"}},
-        {'3',
-         {".####.", "##..##", "....##", "...##.", "..###.", "....##", "....##", "##..##",
-          ".####."}},
-        {'4',
-         {"....##", "...###", "..####", ".##.##", "##..##", "######", "....##", "....##",
-          "....##"}},
-        {'5',
-         {"######", "##....", "##....", "#####.", "....##", "....##", "....##", "##..##",
-          ".####."}},
-        {'6',
-         {".####.", "##..##", "##....", "#####.", "##..##", "##..##", "##..##", "##..##",
-          ".####."}},
-        {'7',
-         {"######", "....##", "....##", "...##.", "...##.", "..##..", "..##..", "..##..",
-          "..##.."}},
-        {'8',
-         {".####.", "##..##", "##..##", "##..##", ".####.", "##..##", "##..##", "##..##",
-          ".####."}},
-        {'9',
-         {".####.", "##..##", "##..##", "##..##", ".#####", "....##", "....##", "##..##",
-          ".####."}},
-        {'N',
-         {"##..##", "###.##", "###.##", "######", "##.###", "##.###", "##..##", "##..##",
-          "##..##"}},
-        {'S',
-         {".####.", "##..##", "##....", ".###..", "..###.", "....##", "....##", "##..##",
-          ".####."}},
-        {'E',
-         {"######", "##....", "##....", "##....", "#####.", "##....", "##....", "##....",
-          "######"}},
-        {'W',
-         {"#....#", "#....#", "#....#", "#.##.#", "#.##.#", "#.##.#", "######", "##..##",
-          "#....#"}},
-    };
-    return glyphs;
-}
-
-int glyphWidth(const Glyphs &glyphs, QChar c) {
-    return int(std::strlen(glyphs.value(c).value(0, "...")));
-}
-
-int pixelTextWidth(const Glyphs &glyphs, const QString &text) {
-    int width = -1;
-    for (const QChar c : text)
-        width += glyphWidth(glyphs, c) + 1;
-    return width;
-}
-
-void pixelText(QImage &tile, const Glyphs &glyphs, QPoint topLeft, const QString &text,
-               const QColor &colour) {
-    int x = topLeft.x();
-    for (const QChar c : text) {
-        const QVector<const char *> rows = glyphs.value(c);
-        for (int y = 0; y < rows.size(); ++y)
-            for (int i = 0; rows[y][i] != 0; ++i)
-                if (rows[y][i] == '#')
-                    tile.setPixelColor(x + i, topLeft.y() + y, colour);
-        x += glyphWidth(glyphs, c) + 1;
-    }
+int scaleOf(const QImage &tile) {
+    return int(tile.devicePixelRatio());
 }
 
 // The index in the upper right corner; every picture keeps clear of it.
 void cornerMark(QImage &tile, const QString &mark, const QColor &colour) {
-    pixelText(tile, boldGlyphs(), {TileSize - 3 - pixelTextWidth(boldGlyphs(), mark), 2}, mark,
+    const int scale = scaleOf(tile);
+    const PixelFont &font = cornerFont(scale);
+    pixelText(tile, font, {scale * (TileSize - 3) - pixelTextWidth(font, mark), 2 * scale}, mark,
               colour);
 }
 
 // A name centred along the bottom of the face.
 void bottomLabel(QImage &tile, const QString &name, const QColor &colour) {
-    pixelText(tile, smallGlyphs(),
-              {(TileSize - pixelTextWidth(smallGlyphs(), name)) / 2, TileSize - 8}, name, colour);
+    const int scale = scaleOf(tile);
+    const PixelFont &font = labelFont(scale);
+    pixelText(tile, font,
+              {(scale * TileSize - pixelTextWidth(font, name)) / 2, scale * (TileSize - 8)}, name,
+              colour);
 }
 
 // --- Chinese characters: rendered smooth, then reduced to ink and one half tone ---------------
@@ -187,9 +102,10 @@ QImage characterMask(const QString &character, int pixels, bool bold) {
 // half tone towards the ivory.
 void character(QImage &tile, const QString &text, int pixels, QPoint centre, const QColor &ink,
                bool bold = false) {
-    const QImage mask = characterMask(text, pixels, bold);
+    const int scale = scaleOf(tile);
+    const QImage mask = characterMask(text, pixels * scale, bold);
     const QColor half = mix(ink, Ivory);
-    const QPoint corner = centre - QPoint(mask.width() / 2, mask.height() / 2);
+    const QPoint corner = centre * scale - QPoint(mask.width() / 2, mask.height() / 2);
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x) {
             const int coverage = qAlpha(mask.pixel(x, y));
@@ -202,12 +118,46 @@ void character(QImage &tile, const QString &text, int pixels, QPoint centre, con
 
 // --- The blank face and the palette ------------------------------------------------------------
 
-QImage blankFace() {
-    QImage tile(TileSize, TileSize, QImage::Format_RGB32);
+// The width of a stroke that is `width` pixels wide at 1x: at twice the size it takes one pixel
+// less than doubled, so outlines and lines are finer there, as a face drawn at that size has them.
+qreal strokeWidth(int width, int scale) {
+    return qreal(scale * width - scale + 1) / scale;
+}
+
+// A painter for crisp shapes without smoothing, so the colours stay few. It draws in face
+// coordinates at the face's scale.
+struct ShapePainter : QPainter {
+    explicit ShapePainter(QImage *tile) : QPainter(tile), scale(scaleOf(*tile)) {
+        setRenderHint(Antialiasing, false);
+    }
+    void pen(const QColor &colour, int width = 1) {
+        setPen(QPen(colour, strokeWidth(width, scale)));
+    }
+    // A frame of a stroke's width along the inside of a rectangle.
+    void band(const QRect &rect, int width, const QColor &colour) {
+        const QRectF area(rect);
+        const qreal stroke = strokeWidth(width, scale);
+        fillRect(QRectF(area.left(), area.top(), area.width(), stroke), colour);
+        fillRect(QRectF(area.left(), area.bottom() - stroke, area.width(), stroke), colour);
+        fillRect(QRectF(area.left(), area.top(), stroke, area.height()), colour);
+        fillRect(QRectF(area.right() - stroke, area.top(), stroke, area.height()), colour);
+    }
+    void fill(const QRect &rect, const QColor &colour, const QColor &outline) {
+        fillRect(rect, colour);
+        band(rect, 1, outline);
+    }
+    void disc(QPoint centre, int radius, const QColor &colour, const QColor &outline) {
+        pen(outline);
+        setBrush(colour);
+        drawEllipse(centre, radius, radius);
+    }
+    const int scale;
+};
+
+QImage blankFace(int scale) {
+    QImage tile = scaledCanvas(QSize(TileSize, TileSize), scale, QImage::Format_RGB32);
     tile.fill(Ivory);
-    QPainter painter(&tile);
-    painter.setPen(Frame);
-    painter.drawRect(0, 0, TileSize - 1, TileSize - 1);
+    ShapePainter(&tile).band(QRect(0, 0, TileSize, TileSize), 1, Frame);
     return tile;
 }
 
@@ -223,29 +173,16 @@ QImage withPalette(const QImage &tile) {
     return tile.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
 }
 
-// A painter for crisp shapes without smoothing, so the colours stay few.
-struct ShapePainter : QPainter {
-    explicit ShapePainter(QImage *tile) : QPainter(tile) { setRenderHint(Antialiasing, false); }
-    void fill(const QRect &rect, const QColor &colour, const QColor &outline) {
-        setPen(outline);
-        setBrush(colour);
-        drawRect(rect.adjusted(0, 0, -1, -1));
-    }
-    void disc(QPoint centre, int radius, const QColor &colour, const QColor &outline) {
-        setPen(outline);
-        setBrush(colour);
-        drawEllipse(centre, radius, radius);
-    }
-};
-
 // --- Characters --------------------------------------------------------------------------------
 
 // A pale rim around every ink pixel of an area, as a soft bold, so that the strokes of one
 // numeral cover clearly more of the face than the strokes it shares with another.
 void rimAround(QImage &tile, const QRect &area, const QColor &ink, const QColor &rim) {
     const QImage before = tile.copy();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
+    const int scale = scaleOf(tile);
+    const QRect pixels(area.topLeft() * scale, area.size() * scale);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
             if (before.pixelColor(x, y) != Ivory)
                 continue;
             for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
@@ -256,10 +193,10 @@ void rimAround(QImage &tile, const QRect &area, const QColor &ink, const QColor 
 
 // The numeral fills the upper part beside the corner digit; the character 萬 is the same on
 // all nine, so it sits smaller below.
-QImage drawCharacters(int number) {
+QImage drawCharacters(int number, int scale) {
     static const QString numerals = QStringLiteral("一二三四五六七八九");
     const QRect numeralBox(1, 1, 25, 21);
-    QImage tile = blankFace();
+    QImage tile = blankFace(scale);
     character(tile, numerals.mid(number - 1, 1), 22, numeralBox.center(), Blue, true);
     rimAround(tile, numeralBox, Blue, PaleBlue);
     character(tile, QStringLiteral("萬"), 14, {18, 28}, Red);
@@ -289,10 +226,12 @@ void bambooStick(QImage &tile, const Stick &stick, QSize size) {
     const int left = stick.centreX - size.width() / 2;
     const int node = stick.top + size.height() / 2;
     ShapePainter painter(&tile);
+    const qreal hair = strokeWidth(1, painter.scale);
     painter.fill({QPoint(left, stick.top), size}, body, dark);
-    painter.fillRect(left, node, size.width(), 1, dark);
-    painter.fillRect(left + 1, stick.top + 1, 1, node - stick.top - 1, LightGreen);
-    painter.fillRect(left + 1, node + 1, 1, stick.top + size.height() - node - 2, LightGreen);
+    painter.fillRect(QRectF(left, node, size.width(), hair), dark);
+    painter.fillRect(QRectF(left + 1, stick.top + 1, hair, node - stick.top - 1), LightGreen);
+    painter.fillRect(QRectF(left + 1, node + 1, hair, stick.top + size.height() - node - 2),
+                     LightGreen);
 }
 
 std::vector<Stick> stickLayout(int number) {
@@ -317,8 +256,8 @@ std::vector<Stick> stickLayout(int number) {
     }
 }
 
-QImage drawBamboo(int number) {
-    QImage tile = blankFace();
+QImage drawBamboo(int number, int scale) {
+    QImage tile = blankFace(scale);
     for (const Stick &stick : stickLayout(number))
         bambooStick(tile, stick, stickSize(number));
     cornerMark(tile, QString::number(number), Ink);
@@ -326,12 +265,12 @@ QImage drawBamboo(int number) {
 }
 
 // The one of bamboo: a green bird with a red crest and a fanned tail, on a bamboo twig.
-QImage drawBird() {
-    QImage tile = blankFace();
+QImage drawBird(int scale) {
+    QImage tile = blankFace(scale);
     ShapePainter painter(&tile);
     // Down and to the left, clear of the corner digit.
     painter.translate(-2, 2);
-    painter.setPen(DarkGreen);
+    painter.pen(DarkGreen);
     painter.setBrush(Green);
     painter.drawPolygon(QPolygon({{14, 20}, {5, 12}, {3, 18}, {5, 25}, {12, 24}}));
     painter.drawLine(6, 14, 12, 21);
@@ -342,14 +281,14 @@ QImage drawBird() {
     painter.setBrush(Green);
     painter.drawEllipse(QPoint(24, 12), 4, 4);
     painter.fillRect(19, 15, 4, 3, Green);
-    painter.setPen(Red);
+    painter.pen(Red);
     painter.setBrush(Red);
     painter.drawPolygon(QPolygon({{22, 8}, {24, 4}, {26, 8}}));
-    painter.setPen(Orange);
+    painter.pen(Orange);
     painter.setBrush(Orange);
     painter.drawPolygon(QPolygon({{28, 11}, {32, 13}, {28, 14}}));
     painter.fillRect(25, 11, 2, 2, Ink);
-    painter.setPen(Brown);
+    painter.pen(Brown);
     painter.drawLine(6, 29, 30, 29);
     painter.drawLine(15, 25, 14, 29);
     painter.drawLine(19, 25, 20, 29);
@@ -382,7 +321,7 @@ const DotPattern &dotPattern(int count) {
     return count <= 4 ? large : small;
 }
 
-void circleDot(QImage &tile, const Dot &dot, const DotPattern &pattern) {
+void patternDot(QImage &tile, const Dot &dot, const DotPattern &pattern) {
     const int size = int(pattern.size());
     const QColor rim = dot.colour.darker(160);
     for (int y = 0; y < size; ++y)
@@ -393,6 +332,41 @@ void circleDot(QImage &tile, const Dot &dot, const DotPattern &pattern) {
             tile.setPixelColor(dot.x - size / 2 + x, dot.y - size / 2 + y,
                                code == 'o' ? dot.colour : rim);
         }
+}
+
+// The rings of a disc at twice the size: a dark rim of RingRim pixels, the colour down to
+// ColourShare of the radius, ivory, and a dark eye inside EyeShare of the radius.
+constexpr qreal RingRim = 1.2;
+constexpr qreal ColourShare = 0.52;
+constexpr qreal EyeShare = 0.3;
+
+// At twice the size the disc is drawn from its radii, so its rim stays one pixel thin and its
+// rings round: a pattern of the same size as the 1x one.
+void ringDot(QImage &tile, const Dot &dot, int size) {
+    const int scale = scaleOf(tile);
+    const qreal radius = size * scale / 2.0;
+    const QPointF centre(dot.x * scale, dot.y * scale);
+    const QColor rim = dot.colour.darker(160);
+    const QRect box =
+        QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)).toAlignedRect();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const qreal distance = QLineF(centre, QPointF(x + 0.5, y + 0.5)).length();
+            if (distance >= radius)
+                continue;
+            if (distance >= radius - RingRim || distance < radius * EyeShare)
+                tile.setPixelColor(x, y, rim);
+            else if (distance >= radius * ColourShare)
+                tile.setPixelColor(x, y, dot.colour);
+        }
+}
+
+void circleDot(QImage &tile, const Dot &dot, int count) {
+    const DotPattern &pattern = dotPattern(count);
+    if (scaleOf(tile) == 1)
+        patternDot(tile, dot, pattern);
+    else
+        ringDot(tile, dot, int(pattern.size()));
 }
 
 std::vector<Dot> dotLayout(int number) {
@@ -420,17 +394,17 @@ std::vector<Dot> dotLayout(int number) {
     }
 }
 
-QImage drawCircles(int number) {
-    QImage tile = blankFace();
+QImage drawCircles(int number, int scale) {
+    QImage tile = blankFace(scale);
     for (const Dot &dot : dotLayout(number))
-        circleDot(tile, dot, dotPattern(number));
+        circleDot(tile, dot, number);
     cornerMark(tile, QString::number(number), Ink);
     return tile;
 }
 
 // The one of circles: one large ring of green, blue and red around a red eye.
-QImage drawRing() {
-    QImage tile = blankFace();
+QImage drawRing(int scale) {
+    QImage tile = blankFace(scale);
     ShapePainter painter(&tile);
     const QPoint centre(15, 21);
     painter.disc(centre, 13, Green, DarkGreen);
@@ -445,29 +419,25 @@ QImage drawRing() {
 
 // --- Winds and dragons -------------------------------------------------------------------------
 
-QImage drawWind(const QString &sign, const QString &letter) {
-    QImage tile = blankFace();
+QImage drawWind(const QString &sign, const QString &letter, int scale) {
+    QImage tile = blankFace(scale);
     character(tile, sign, 23, {15, 21}, Ink);
     cornerMark(tile, letter, Red);
     return tile;
 }
 
-QImage drawDragon(const QString &sign, const QColor &colour) {
-    QImage tile = blankFace();
+QImage drawDragon(const QString &sign, const QColor &colour, int scale) {
+    QImage tile = blankFace(scale);
     character(tile, sign, 26, {18, 18}, colour);
     return tile;
 }
 
 // The white dragon: an empty square in a blue double frame.
-QImage drawWhiteDragon() {
-    QImage tile = blankFace();
+QImage drawWhiteDragon(int scale) {
+    QImage tile = blankFace(scale);
     ShapePainter painter(&tile);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(Blue);
-    painter.drawRect(6, 5, 23, 25);
-    painter.drawRect(7, 6, 21, 23);
-    painter.setPen(SkyBlue);
-    painter.drawRect(10, 9, 15, 17);
+    painter.band(QRect(6, 5, 24, 26), 2, Blue);
+    painter.band(QRect(10, 9, 16, 18), 1, SkyBlue);
     return tile;
 }
 
@@ -475,12 +445,12 @@ QImage drawWhiteDragon() {
 
 void snowflake(QImage &tile) {
     ShapePainter painter(&tile);
-    painter.setPen(QPen(SkyBlue, 2));
+    painter.pen(SkyBlue, 2);
     const QPoint c(17, 15);
     painter.drawLine(c + QPoint(0, -11), c + QPoint(0, 11));
     painter.drawLine(c + QPoint(-10, -6), c + QPoint(10, 6));
     painter.drawLine(c + QPoint(-10, 6), c + QPoint(10, -6));
-    painter.setPen(QPen(Blue, 1));
+    painter.pen(Blue);
     for (const QPoint tip : {QPoint(0, -8), QPoint(0, 8), QPoint(-7, -4), QPoint(7, 4),
                              QPoint(-7, 4), QPoint(7, -4)}) {
         painter.drawLine(c + tip, c + tip + QPoint(tip.y() / 3, -tip.x() / 3));
@@ -490,13 +460,13 @@ void snowflake(QImage &tile) {
 
 void tulip(QImage &tile) {
     ShapePainter painter(&tile);
-    painter.setPen(QPen(Green, 2));
+    painter.pen(Green, 2);
     painter.drawLine(17, 14, 17, 25);
-    painter.setPen(DarkGreen);
+    painter.pen(DarkGreen);
     painter.setBrush(Green);
     painter.drawPolygon(QPolygon({{17, 25}, {9, 16}, {11, 15}, {17, 22}}));
     painter.drawPolygon(QPolygon({{17, 25}, {25, 17}, {23, 16}, {17, 22}}));
-    painter.setPen(DarkRed);
+    painter.pen(DarkRed);
     painter.setBrush(Red);
     painter.drawPolygon(QPolygon(
         {{11, 5}, {14, 8}, {17, 4}, {20, 8}, {23, 5}, {23, 11}, {20, 15}, {14, 15}, {11, 11}}));
@@ -505,7 +475,7 @@ void tulip(QImage &tile) {
 void sun(QImage &tile) {
     ShapePainter painter(&tile);
     const QPoint c(17, 15);
-    painter.setPen(QPen(Red, 2));
+    painter.pen(Red, 2);
     for (const QPoint ray : {QPoint(0, 11), QPoint(11, 0), QPoint(8, 8), QPoint(8, -8)}) {
         painter.drawLine(c + ray, c + ray * 7 / 11);
         painter.drawLine(c - ray, c - ray * 7 / 11);
@@ -515,7 +485,7 @@ void sun(QImage &tile) {
 
 void autumnLeaf(QImage &tile) {
     ShapePainter painter(&tile);
-    painter.setPen(Brown);
+    painter.pen(Brown);
     painter.setBrush(Orange);
     painter.drawPolygon(QPolygon({{17, 3},
                                   {20, 9},
@@ -531,7 +501,7 @@ void autumnLeaf(QImage &tile) {
                                   {10, 13},
                                   {8, 6},
                                   {14, 9}}));
-    painter.setPen(QPen(Brown, 1));
+    painter.pen(Brown);
     painter.drawLine(17, 8, 17, 27);
     painter.drawLine(17, 14, 11, 10);
     painter.drawLine(17, 14, 23, 10);
@@ -539,9 +509,8 @@ void autumnLeaf(QImage &tile) {
 
 void bambooBranch(QImage &tile) {
     ShapePainter painter(&tile);
-    painter.setPen(DarkGreen);
-    painter.setBrush(Green);
-    painter.drawRect(15, 3, 4, 23);
+    painter.fill(QRect(15, 3, 5, 24), Green, DarkGreen);
+    painter.pen(DarkGreen);
     painter.drawLine(15, 10, 18, 10);
     painter.drawLine(15, 18, 18, 18);
     painter.setBrush(LightGreen);
@@ -552,17 +521,17 @@ void bambooBranch(QImage &tile) {
 
 void orchid(QImage &tile) {
     ShapePainter painter(&tile);
-    painter.setPen(QPen(DarkGreen, 1));
+    painter.pen(DarkGreen);
     painter.drawLine(17, 18, 14, 26);
     painter.drawLine(17, 18, 22, 26);
-    painter.setPen(DarkBlue);
+    painter.pen(DarkBlue);
     painter.setBrush(Purple);
     painter.drawEllipse(QPoint(17, 6), 3, 5);
     painter.drawEllipse(QPoint(10, 12), 5, 3);
     painter.drawEllipse(QPoint(24, 12), 5, 3);
     painter.drawEllipse(QPoint(13, 18), 3, 3);
     painter.drawEllipse(QPoint(21, 18), 3, 3);
-    painter.setPen(Yellow);
+    painter.pen(Yellow);
     painter.setBrush(Yellow);
     painter.drawEllipse(QPoint(17, 13), 2, 2);
 }
@@ -570,46 +539,48 @@ void orchid(QImage &tile) {
 void chrysanthemum(QImage &tile) {
     ShapePainter painter(&tile);
     const QPoint c(17, 14);
-    painter.setPen(Orange);
+    painter.pen(Orange);
     painter.setBrush(Yellow);
     for (const QPoint petal : {QPoint(0, -8), QPoint(6, -6), QPoint(8, 0), QPoint(6, 6),
                                QPoint(0, 8), QPoint(-6, 6), QPoint(-8, 0), QPoint(-6, -6)})
         painter.drawEllipse(c + petal, 3, 3);
     painter.disc(c, 5, Orange, Brown);
-    painter.setPen(QPen(DarkGreen, 1));
+    painter.pen(DarkGreen);
     painter.drawLine(17, 23, 17, 27);
 }
 
 void plumBlossoms(QImage &tile) {
     ShapePainter painter(&tile);
-    painter.setPen(QPen(Brown, 2));
+    painter.pen(Brown, 2);
     painter.drawLine(4, 26, 15, 17);
     painter.drawLine(15, 17, 30, 14);
     painter.drawLine(15, 17, 19, 6);
     for (const QPoint centre : {QPoint(19, 7), QPoint(9, 21), QPoint(27, 13)}) {
-        painter.setPen(DarkRed);
+        painter.pen(DarkRed);
         painter.setBrush(Pink);
         for (const QPoint petal :
              {QPoint(0, -3), QPoint(3, -1), QPoint(2, 3), QPoint(-2, 3), QPoint(-3, -1)})
             painter.drawEllipse(centre + petal, 2, 2);
-        painter.setPen(Yellow);
-        painter.setBrush(Yellow);
-        painter.drawRect(centre.x(), centre.y(), 1, 1);
+        painter.fillRect(QRect(centre, QSize(2, 2)), Yellow);
     }
 }
 
 using Picture = void (*)(QImage &);
 
 // The class mark: a band across the upper left corner in the class's colour.
+// The band's edge runs through the middles of its steps, so at twice the size its steps are half
+// as high.
 void cornerBand(QImage &tile, const QColor &colour) {
-    for (int y = 1; y < TileSize - 1; ++y)
-        for (int x = 1; x < TileSize - 1; ++x)
-            if (x + y <= 14)
+    const int scale = scaleOf(tile);
+    const int inside = scale * TileSize - 1;
+    for (int y = 1; y < inside; ++y)
+        for (int x = 1; x < inside; ++x)
+            if (x + y <= 15 * scale - 1)
                 tile.setPixelColor(x, y, colour);
 }
 
-QImage drawNamed(Picture picture, const QString &name, const QColor &classColour) {
-    QImage tile = blankFace();
+QImage drawNamed(Picture picture, const QString &name, const QColor &classColour, int scale) {
+    QImage tile = blankFace(scale);
     picture(tile);
     cornerBand(tile, classColour);
     bottomLabel(tile, name, classColour);
@@ -618,22 +589,23 @@ QImage drawNamed(Picture picture, const QString &name, const QColor &classColour
 
 // --- All faces by code -------------------------------------------------------------------------
 
-QImage drawHonour(const drawn::TileFace &face) {
+QImage drawHonour(const drawn::TileFace &face, int scale) {
     static const QString windSigns = QStringLiteral("北南東西");
     static const QString windLetters = QStringLiteral("NSEW");
     if (face.suit == drawn::TileSuit::Wind)
-        return drawWind(windSigns.mid(face.number - 1, 1), windLetters.mid(face.number - 1, 1));
+        return drawWind(windSigns.mid(face.number - 1, 1), windLetters.mid(face.number - 1, 1),
+                        scale);
     switch (face.number) {
     case 1:
-        return drawDragon(QStringLiteral("中"), Red);
+        return drawDragon(QStringLiteral("中"), Red, scale);
     case 2:
-        return drawDragon(QStringLiteral("發"), Green);
+        return drawDragon(QStringLiteral("發"), Green, scale);
     default:
-        return drawWhiteDragon();
+        return drawWhiteDragon(scale);
     }
 }
 
-QImage drawBonus(const drawn::TileFace &face) {
+QImage drawBonus(const drawn::TileFace &face, int scale) {
     struct Named {
         Picture picture;
         const char *name;
@@ -647,22 +619,22 @@ QImage drawBonus(const drawn::TileFace &face) {
     const bool season = face.suit == drawn::TileSuit::Season;
     const Named &named = (season ? seasons : flowers)[std::size_t(face.number - 1)];
     return drawNamed(named.picture, QString::fromLatin1(named.name),
-                     season ? SeasonColour : FlowerColour);
+                     season ? SeasonColour : FlowerColour, scale);
 }
 
-QImage drawFace(const drawn::TileFace &face) {
+QImage drawFace(const drawn::TileFace &face, int scale) {
     switch (face.suit) {
     case drawn::TileSuit::Characters:
-        return drawCharacters(face.number);
+        return drawCharacters(face.number, scale);
     case drawn::TileSuit::Bamboo:
-        return face.number == 1 ? drawBird() : drawBamboo(face.number);
+        return face.number == 1 ? drawBird(scale) : drawBamboo(face.number, scale);
     case drawn::TileSuit::Circles:
-        return face.number == 1 ? drawRing() : drawCircles(face.number);
+        return face.number == 1 ? drawRing(scale) : drawCircles(face.number, scale);
     case drawn::TileSuit::Wind:
     case drawn::TileSuit::Dragon:
-        return drawHonour(face);
+        return drawHonour(face, scale);
     default:
-        return drawBonus(face);
+        return drawBonus(face, scale);
     }
 }
 
@@ -675,8 +647,8 @@ struct FaceRegistrations {
     FaceRegistrations() {
         for (int code = 1; code <= drawn::TileFaceCount; ++code)
             registrations.emplace_back(
-                QStringLiteral("%1.bmp").arg(drawn::FirstTileId + code), [code] {
-                    return cjkFontInstalled() ? withPalette(drawFace(drawn::tileFace(code)))
+                QStringLiteral("%1.bmp").arg(drawn::FirstTileId + code), [code](int scale) {
+                    return cjkFontInstalled() ? withPalette(drawFace(drawn::tileFace(code), scale))
                                               : QImage();
                 });
     }

@@ -88,8 +88,14 @@ private slots:
              {"advent_background", "advent_icon", "advent_icon48", "krypto_note1", "krypto_note2",
               "memory_back", "ostern_kalender", "schokolade_maschine", "vexed_wall"})
             QTest::newRow(name) << QString::fromLatin1(name);
-        for (int id : {4401, 4403, 4404, 4405, 4406, 4408}) // digger tiles
+        for (int id : {3777, 3778, 3779, 3780}) // warehouse tiles
             QTest::newRow(qPrintable(QString::number(id))) << QString::number(id);
+        for (int id : {4400, 4401, 4402, 4403, 4404, 4405, 4406, 4408}) // digger tiles
+            QTest::newRow(qPrintable(QString::number(id))) << QString::number(id);
+        for (int code = 1; code <= drawn::TileFaceCount; ++code) { // tile faces
+            const QString id = QString::number(drawn::FirstTileId + code);
+            QTest::newRow(qPrintable(id)) << id;
+        }
         for (int id = 14040; id <= 14059; ++id) // digit discs and food symbols
             QTest::newRow(qPrintable(QString::number(id))) << QString::number(id);
     }

@@ -37,6 +37,23 @@ QList<QImage> tileFaces() {
     return {tiles.faces.begin(), tiles.faces.end()};
 }
 
+// A face as the board shows it on a screen above ratio 1: the 2x variant of the game's own copy.
+QImage sharperFace(const QImage &face) {
+    return platform::sharperPicture(face).convertToFormat(QImage::Format_RGB32);
+}
+
+QList<QImage> sharperTileFaces() {
+    QList<QImage> faces;
+    for (const QImage &face : tileFaces())
+        faces << sharperFace(face);
+    return faces;
+}
+
+QImage tileFace(int code, int scale) {
+    const QImage face = MahjongTiles::load().face(code);
+    return scale == 1 ? face : sharperFace(face);
+}
+
 QList<QImage> foodSymbols() {
     const ZahlenBitmaps bitmaps = ZahlenBitmaps::load();
     QList<QImage> symbols;
@@ -91,6 +108,7 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("required");
         QTest::newRow("tile faces") << tileFaces() << 42 << 150;
+        QTest::newRow("tile faces at 2x") << sharperTileFaces() << 42 << 4 * 150;
         QTest::newRow("food symbols") << foodSymbols() << 10 << 150;
         QTest::newRow("memory motifs") << memoryFaces() << 20 << 1158;
     }
@@ -109,28 +127,36 @@ private slots:
     }
 
     // The band in the upper left corner is one colour per bonus class, differs between the two
-    // classes and stands out from the face.
+    // classes and stands out from the face, at 1x and at 2x.
     void bonusClassesShowTheirBand_data() {
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         QTest::addColumn<bool>("sameClass");
-        QTest::newRow("winter, autumn") << 35 << 38 << true;
-        QTest::newRow("spring, summer") << 36 << 37 << true;
-        QTest::newRow("bamboo, plum") << 39 << 42 << true;
-        QTest::newRow("orchid, mum") << 40 << 41 << true;
-        QTest::newRow("summer, mum") << 37 << 41 << false;
-        QTest::newRow("spring, plum") << 36 << 42 << false;
+        QTest::addColumn<int>("scale");
+        for (const int scale : {1, 2}) {
+            const auto row = [scale](const char *faces) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(faces).arg(scale)));
+            };
+            row("winter, autumn") << 35 << 38 << true << scale;
+            row("spring, summer") << 36 << 37 << true << scale;
+            row("bamboo, plum") << 39 << 42 << true << scale;
+            row("orchid, mum") << 40 << 41 << true << scale;
+            row("summer, mum") << 37 << 41 << false << scale;
+            row("spring, plum") << 36 << 42 << false << scale;
+        }
     }
     void bonusClassesShowTheirBand() {
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(bool, sameClass);
-        const MahjongTiles tiles = MahjongTiles::load();
-        const QImage &one = tiles.face(first);
-        const QRgb ground = one.pixel(34, 17);
-        for (int y = 1; y < 8; ++y)
-            for (int x = 1; x + y < 8; ++x) {
-                QCOMPARE(one.pixel(x, y) == tiles.face(second).pixel(x, y), sameClass);
+        QFETCH(int, scale);
+        const QImage one = tileFace(first, scale);
+        const QImage other = tileFace(second, scale);
+        QCOMPARE(one.size(), QSize(36, 36) * scale);
+        const QRgb ground = one.pixel(one.width() - 2, one.height() / 2);
+        for (int y = 1; y < 8 * scale; ++y)
+            for (int x = 1; x + y < 8 * scale; ++x) {
+                QCOMPARE(one.pixel(x, y) == other.pixel(x, y), sameClass);
                 QVERIFY(qAbs(qGray(one.pixel(x, y)) - qGray(ground)) > 60);
             }
     }
