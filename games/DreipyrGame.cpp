@@ -1,5 +1,6 @@
 #include "games/DreipyrGame.h"
 
+#include "platform/PicturePieces.h"
 #include "platform/Random.h"
 
 #include <QColor>
@@ -84,9 +85,9 @@ CardPictures CardPictures::cut(const QImage &sheet) {
     CardPictures pictures;
     const QImage rgb = sheet.convertToFormat(QImage::Format_RGB32);
     for (int n = 0; n < int(pictures.Pictures.size()); ++n)
-        pictures.Pictures[std::size_t(n)] =
-            rgb.copy((n % 8) * DreipyrGeometry::CardWidth, (n / 8) * DreipyrGeometry::CardHeight,
-                     DreipyrGeometry::CardWidth, DreipyrGeometry::CardHeight);
+        pictures.Pictures[std::size_t(n)] = platform::cutPicture(
+            rgb, QRect((n % 8) * DreipyrGeometry::CardWidth, (n / 8) * DreipyrGeometry::CardHeight,
+                       DreipyrGeometry::CardWidth, DreipyrGeometry::CardHeight));
     return pictures;
 }
 

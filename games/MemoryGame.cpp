@@ -1,5 +1,6 @@
 #include "games/MemoryGame.h"
 
+#include "platform/PicturePieces.h"
 #include "platform/Random.h"
 
 #include <QPainter>
@@ -28,15 +29,20 @@ std::optional<QPoint> MemoryGeometry::cardAt(int x, int y) const {
 
 namespace {
 
-QImage framed(const QImage &picture, const QRect &source) {
-    QImage card(MemoryGeometry::FrameSize, MemoryGeometry::FrameSize, QImage::Format_RGB32);
-    card.fill(Qt::white);
+// The pixels over white (for any transparency) in a black frame, one pixel wide at 1x.
+QImage framed(const QImage &pixels, int scale) {
+    QImage card(pixels.width() + 2 * scale, pixels.height() + 2 * scale, QImage::Format_RGB32);
+    card.fill(Qt::black);
     QPainter painter(&card);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, MemoryGeometry::FrameSize - 1, MemoryGeometry::FrameSize - 1);
-    const QRect shown = source.intersected(picture.rect());
-    painter.drawImage(QPoint(1, 1) + shown.topLeft() - source.topLeft(), picture, shown);
+    painter.fillRect(QRect(scale, scale, pixels.width(), pixels.height()), Qt::white);
+    painter.drawImage(scale, scale, pixels);
     return card;
+}
+
+const platform::PictureFinish Framed{"memory-card-frame", framed};
+
+QImage card(const QImage &picture, const QRect &source) {
+    return platform::finishPicture(platform::cutPicture(picture, source), Framed);
 }
 
 } // namespace
@@ -45,8 +51,8 @@ MemoryPictures MemoryPictures::cut(const QImage &sheet, const QImage &back) {
     MemoryPictures pictures;
     for (int p = 1; p <= MemoryGame::PairCount; ++p)
         pictures.Faces[std::size_t(p - 1)] =
-            framed(sheet, QRect(((p - 1) % 4) * Size + 2, ((p - 1) / 4) * Size + 2, Size, Size));
-    pictures.Back = framed(back, QRect(0, 0, Size, Size));
+            card(sheet, QRect(((p - 1) % 4) * Size + 2, ((p - 1) / 4) * Size + 2, Size, Size));
+    pictures.Back = card(back, QRect(0, 0, Size, Size));
     return pictures;
 }
 

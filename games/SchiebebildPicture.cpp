@@ -1,5 +1,7 @@
 #include "games/SchiebebildPicture.h"
 
+#include "platform/PicturePieces.h"
+
 void MakeGrey(QImage &bitmap) {
     bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < bitmap.height(); ++y) {
@@ -12,16 +14,27 @@ void MakeGrey(QImage &bitmap) {
     }
 }
 
+namespace {
+
+QImage greyed(const QImage &pixels, int) {
+    QImage grey = pixels;
+    MakeGrey(grey);
+    return grey;
+}
+
+// Wrong pieces show in grey, on a dense screen too.
+const platform::PictureFinish Greyed{"schiebebild-grey", greyed};
+
+} // namespace
+
 SchiebebildPicture::SchiebebildPicture(const QImage &picture) {
     const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
     for (int col = 1; col <= Cols; ++col)
         for (int row = 1; row <= Rows; ++row) {
             QImage &colour = colour_[indexOf(col, row)];
-            colour =
-                opaque.copy((col - 1) * PieceSize, (row - 1) * PieceSize, PieceSize, PieceSize);
-            QImage &grey = grey_[indexOf(col, row)];
-            grey = colour.copy();
-            MakeGrey(grey);
+            colour = platform::cutPicture(
+                opaque, QRect((col - 1) * PieceSize, (row - 1) * PieceSize, PieceSize, PieceSize));
+            grey_[indexOf(col, row)] = platform::finishPicture(colour, Greyed);
         }
 }
 

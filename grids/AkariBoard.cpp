@@ -1,6 +1,8 @@
 #include "grids/AkariBoard.h"
 
 #include "platform/Canvas.h"
+#include "platform/PicturePieces.h"
+#include "platform/Resources.h"
 
 #include <QPainter>
 
@@ -11,6 +13,30 @@ namespace {
 const QColor OutlineColor(128, 128, 128);
 const QColor LightColor(255, 255, 176);
 constexpr int LampOffset = 20; // the picture's corner lies this far left of and above the centre
+
+QImage withWhiteTransparent(const QImage &pixels, int) {
+    QImage lamp = pixels.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < lamp.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(lamp.scanLine(y));
+        for (int x = 0; x < lamp.width(); ++x)
+            if ((line[x] & RGB_MASK) == RGB_MASK) // white
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return lamp;
+}
+
+const platform::PictureFinish TransparentWhite{"akari-lamp-transparent", withWhiteTransparent};
+
+// The lamp as the painter's picture shows it: its 2x variant on a dense screen picture, asked
+// for only there, so that a start at ratio 1 never decodes it.
+QImage lampFor(const QPainter &painter, const QImage &lamp) {
+    if (painter.device()->devicePixelRatio() > 1) {
+        const QImage sharper = platform::sharperPicture(lamp);
+        if (!sharper.isNull())
+            return sharper;
+    }
+    return lamp;
+}
 
 int cellTypeOf(QChar code) {
     if (code == QLatin1Char('x'))
@@ -116,14 +142,7 @@ bool AkariBoard::isSolved() const {
 }
 
 QImage AkariBoard::transparentLamp(const QImage &picture) {
-    QImage lamp = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < lamp.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(lamp.scanLine(y));
-        for (int x = 0; x < lamp.width(); ++x)
-            if ((line[x] & RGB_MASK) == RGB_MASK) // white
-                line[x] = qRgba(0, 0, 0, 0);
-    }
-    return lamp;
+    return platform::finishPicture(picture, TransparentWhite);
 }
 
 void AkariBoard::paint(platform::Canvas &canvas, const QImage &lampPicture) {
@@ -136,12 +155,13 @@ void AkariBoard::paint(platform::Canvas &canvas, const QImage &lampPicture) {
     // Lamps go on top once all cells are drawn, so on a small board a neighbour's fill never
     // cuts into a lamp picture.
     canvas.paint([&](QPainter &lamps) {
+        const QImage shown = lampFor(lamps, lampPicture);
         for (int x = 1; x <= GridSize; ++x) {
             for (int y = 1; y <= GridSize; ++y) {
                 if (Lamp[x][y] == 0)
                     continue;
                 const QPoint centre = geometry.cellCentre(x, y);
-                lamps.drawImage(centre.x() - LampOffset, centre.y() - LampOffset, lampPicture);
+                lamps.drawImage(centre.x() - LampOffset, centre.y() - LampOffset, shown);
             }
         }
     });

@@ -63,7 +63,7 @@ public:
     // never set up (no white cell) is not solved.
     bool isSolved() const;
 
-    // White becomes transparent, as the board draws the lamp picture.
+    // White becomes transparent, as the board draws the lamp picture; its 2x variant alike.
     static QImage transparentLamp(const QImage &picture);
     // Composes the board on a canvas of the paint box's size and remembers the cell size.
     // lampPicture: from transparentLamp(), drawn 20 pixels left of and above the cell centre.

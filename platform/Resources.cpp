@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include "platform/PicturePieces.h"
 #include "platform/Pictures.h"
 
 #include <QDirIterator>
@@ -133,8 +134,22 @@ QImage withSharperName(QImage picture, const QString &name) {
     return picture;
 }
 
+// The 2x variants of whole pictures and of the pieces made from them, by variant name and the
+// piece's steps: as many as the program makes pieces, however often a window opens.
 std::mutex sharperGuard;
 QHash<QString, QImage> sharperPictures;
+
+// Decoded or made on the first call; the caller holds sharperGuard.
+QImage keptSharper(const QString &variant, const QString &steps) {
+    const QString key = variant + '\n' + steps;
+    if (const auto found = sharperPictures.constFind(key); found != sharperPictures.cend())
+        return *found;
+    QImage sharper = steps.isEmpty() ? decodePicture(variant)
+                                     : followPieceSteps(keptSharper(variant, {}), steps, 2);
+    sharper.setDevicePixelRatio(2);
+    sharperPictures.insert(key, sharper);
+    return sharper;
+}
 
 } // namespace
 
@@ -149,16 +164,11 @@ QImage sharperPicture(const QImage &picture) {
     if (variant.isEmpty())
         return {};
     const std::lock_guard lock(sharperGuard);
-    auto found = sharperPictures.find(variant);
-    if (found == sharperPictures.end()) {
-        QImage sharper = decodePicture(variant);
-        sharper.setDevicePixelRatio(2);
-        found = sharperPictures.insert(variant, sharper);
-    }
-    // A piece cut from the picture keeps its name but is not the picture: it has no variant.
-    if (found->size() != picture.size() * 2)
+    const QImage sharper = keptSharper(variant, pieceSteps(picture));
+    // A piece cut otherwise (a plain copy) keeps the picture's name but is not the picture.
+    if (sharper.size() != picture.size() * 2)
         return {};
-    return *found;
+    return sharper;
 }
 
 void preloadPicture(const QString &name) {

@@ -41,9 +41,10 @@ QImage loadPicture(const QString &name);
 
 // A picture may be embedded a second time at twice the size, under its name with "@2x" before
 // the extension ("advent_background@2x.jpg"), for high-density screens. For a picture from
-// loadPicture() that has one (not a piece cut from it), this is that variant with device pixel
-// ratio 2, decoded on the first call and kept; otherwise, and for every other image, a null
-// image. Pixel reads keep to the 1x picture.
+// loadPicture() that has one, this is that variant with device pixel ratio 2, decoded on the
+// first call and kept; for a piece made from such a picture by cutPicture() and finishPicture()
+// (PicturePieces.h), the piece made alike from the variant; otherwise, and for every other
+// image, a null image. Pixel reads keep to the 1x picture.
 QImage sharperPicture(const QImage &picture);
 
 // Starts decoding a picture on a worker thread; the next loadPicture() of that name takes the

@@ -9,19 +9,16 @@
 // extension picks the format: .jpg (quality 92), .bmp, .png, or .gif (through giflib; the image
 // should hold few colours). The name, without extension and compared without letter case, is
 // the resource name the program asks for. Install-only pieces (the icon theme's sizes) are
-// written beside the others but not embedded; so are written-only pictures, which the program
-// cannot use yet.
-enum class ArtUse { Embedded, InstallOnly, WrittenOnly };
+// written beside the others but not embedded.
+enum class ArtUse { Embedded, InstallOnly };
 
 // A piece drawn at a scale is drawn a second time at twice its size for high-density screens
-// and written beside the first as name@2x.ext, in the same format; doubleUse says whether that
-// doubled picture is embedded too.
+// and written beside the first as name@2x.ext, in the same format, and embedded with it.
 struct ArtPiece {
     QString fileName;
     std::function<QImage(int scale)> draw;
     ArtUse use = ArtUse::Embedded;
     bool drawnAtDouble = false;
-    ArtUse doubleUse = ArtUse::Embedded;
 };
 
 std::vector<ArtPiece> &artPieces();
@@ -32,11 +29,11 @@ QString doubleFileName(const QString &fileName);
 struct ArtRegistration {
     ArtRegistration(const QString &fileName, std::function<QImage()> draw,
                     ArtUse use = ArtUse::Embedded) {
-        artPieces().push_back({fileName, [draw](int) { return draw(); }, use, false, use});
+        artPieces().push_back({fileName, [draw](int) { return draw(); }, use, false});
     }
     ArtRegistration(const QString &fileName, std::function<QImage(int scale)> draw,
-                    ArtUse use = ArtUse::Embedded, ArtUse doubleUse = ArtUse::Embedded) {
-        artPieces().push_back({fileName, std::move(draw), use, true, doubleUse});
+                    ArtUse use = ArtUse::Embedded) {
+        artPieces().push_back({fileName, std::move(draw), use, true});
     }
 };
 

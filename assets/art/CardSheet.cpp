@@ -228,6 +228,4 @@ QImage drawSheet(int scale) {
 
 } // namespace
 
-// The program cuts the cards from the 1x sheet only: a doubled sheet would reach each card whole.
-static ArtRegistration cardSheetRegistration("dreipyr_cards.bmp", drawSheet, ArtUse::Embedded,
-                                             ArtUse::WrittenOnly);
+static ArtRegistration cardSheetRegistration("dreipyr_cards.bmp", drawSheet);

@@ -381,6 +381,4 @@ QImage drawGreetingCrystal(int scale) {
 
 } // namespace
 
-// The program cuts the pieces from the 1x picture only: a doubled one would reach each piece whole.
-static ArtRegistration registration("weih.jpg", drawGreetingCrystal, ArtUse::Embedded,
-                                    ArtUse::WrittenOnly);
+static ArtRegistration registration("weih.jpg", drawGreetingCrystal);

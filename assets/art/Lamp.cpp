@@ -147,6 +147,4 @@ QImage drawLamp(int scale) {
 
 } // namespace
 
-// The program clears the white around the 1x lamp only: a doubled one would show it opaque.
-static ArtRegistration lampRegistration("akari_lamp.bmp", drawLamp, ArtUse::Embedded,
-                                        ArtUse::WrittenOnly);
+static ArtRegistration lampRegistration("akari_lamp.bmp", drawLamp);

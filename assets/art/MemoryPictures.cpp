@@ -156,7 +156,5 @@ QImage drawBack(int scale) {
 
 } // namespace
 
-// The program cuts the motifs from the 1x sheet only: a doubled sheet would reach each cell whole.
-static ArtRegistration sheetRegistration("memory_pictures.bmp", drawSheet, ArtUse::Embedded,
-                                         ArtUse::WrittenOnly);
+static ArtRegistration sheetRegistration("memory_pictures.bmp", drawSheet);
 static ArtRegistration backRegistration("memory_back.bmp", drawBack);

@@ -51,7 +51,7 @@ bool writeResourceList(const QDir &dir, const std::vector<ArtPiece> &pieces) {
         if (piece.use != ArtUse::Embedded)
             continue;
         out << "    <file>" << piece.fileName << "</file>\n";
-        if (piece.drawnAtDouble && piece.doubleUse == ArtUse::Embedded)
+        if (piece.drawnAtDouble)
             out << "    <file>" << doubleFileName(piece.fileName) << "</file>\n";
     }
     out << "  </qresource>\n</RCC>\n";

@@ -130,8 +130,7 @@ constexpr double LeastSharpenedShare = 0.001;
 // Boards of shapes on the pixel grid and 1x pictures only: drawn at any ratio they are their
 // enlargement, until their pictures have 2x variants.
 bool onlyGridAndPictures(int day) {
-    static const QStringList names{QStringLiteral("Memory"), QStringLiteral("Vogelhaus"),
-                                   QStringLiteral("Zahlen"), QStringLiteral("Weihnachten")};
+    static const QStringList names{QStringLiteral("Vogelhaus"), QStringLiteral("Zahlen")};
     return day > 0 && names.contains(RaetselDefs()[day - 1].Name);
 }
 

@@ -85,8 +85,9 @@ private slots:
     void picturesHaveDoubles_data() {
         QTest::addColumn<QString>("name");
         for (const char *name :
-             {"advent_background", "advent_icon", "advent_icon48", "krypto_note1", "krypto_note2",
-              "memory_back", "ostern_kalender", "schokolade_maschine", "vexed_wall"})
+             {"advent_background", "advent_icon", "advent_icon48", "dreipyr_cards", "krypto_note1",
+              "krypto_note2", "memory_back", "memory_pictures", "ostern_kalender",
+              "schokolade_maschine", "weih", "akari_lamp", "vexed_wall"})
             QTest::newRow(name) << QString::fromLatin1(name);
         for (int id : {3777, 3778, 3779, 3780}) // warehouse tiles
             QTest::newRow(qPrintable(QString::number(id))) << QString::number(id);
