@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -107,7 +106,7 @@ QAction *addWindowShortcut(QWidget *window, const QList<QKeySequence> &keys) {
 QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture) {
     auto *label = new platform::PictureLabel(parent);
     label->setGeometry(geometry);
-    label->setPixmap(QPixmap::fromImage(picture));
+    label->setPicture(picture);
     return label;
 }
 

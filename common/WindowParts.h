@@ -81,8 +81,8 @@ QAction *addWindowShortcut(Window *window, const QList<QKeySequence> &keys,
     return action;
 }
 
-// A picture stretched to the label's geometry, enlarged without smoothing on a high-density
-// screen.
+// A picture stretched to the label's geometry; on a high-density screen drawn from its 2x
+// variant where it has one.
 QLabel *addPicture(QWidget *parent, const QRect &geometry, const QImage &picture);
 
 } // namespace parts

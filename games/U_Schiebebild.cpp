@@ -5,7 +5,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
 
-#include <QPixmap>
 #include <QPointer>
 
 namespace {
@@ -83,9 +82,8 @@ void TfrmSchiebebild::buildPicturePanel() {
     };
     PaintBox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                   int y) { PaintBox1MouseUp(button, shift, x, y); };
-    ipu0 = new QLabel(Panel4);
-    ipu0->setGeometry(40, 48, SchiebebildGame::Width, SchiebebildGame::Height);
-    ipu0->setPixmap(QPixmap::fromImage(Picture));
+    ipu0 = parts::addPicture(Panel4, {40, 48, SchiebebildGame::Width, SchiebebildGame::Height},
+                             Picture);
     ipu0->hide();
     lbMoveCount = addCountLabel(Panel4, 72, 552);
     lbTileCount = addCountLabel(Panel4, 408, 552);

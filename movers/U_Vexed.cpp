@@ -4,7 +4,6 @@
 #include "platform/Resources.h"
 
 #include <QCoreApplication>
-#include <QPixmap>
 
 namespace {
 
@@ -58,9 +57,7 @@ TfrmVexed::TfrmVexed() : Wall(platform::loadPicture(WallName)) {
     Pbox1->OnMouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         Pbox1MouseUp(button, shift, x, y);
     };
-    Image1 = new QLabel(this);
-    Image1->setGeometry(240, 544, 64, 64);
-    Image1->setPixmap(QPixmap::fromImage(Wall));
+    Image1 = parts::addPicture(this, {240, 544, 64, 64}, Wall);
     Image1->hide();
     btnZurueck->setFocus();
     FormCreate();

@@ -1,11 +1,13 @@
 // On a high-density screen every board and the calendar's picture are drawn at the screen's
 // ratio, never a block enlargement of the 1x drawing, while what pixel reads see stays the 1x
-// drawing. Picture labels are enlarged without smoothing: each area shows only the colours it
-// shows at 1x, so dot patterns stay black and white. The program brings its own offscreen
+// drawing. Picture labels with a 2x variant show it, stretched to their size in device pixels;
+// at ratio 1 they look as a plain Qt label of their picture. The program brings its own offscreen
 // screens of ratio 1, 2 and 1.5 and moves each window between them, so one run covers every
 // ratio, and the move itself is what makes a window draw at the new ratio.
 #include "app/UAdventMain.h"
 #include "platform/PaintBox.h"
+#include "platform/PictureLabel.h"
+#include "platform/Resources.h"
 #include "tests/support/Enlargement.h"
 #include "tests/support/TestSupport.h"
 
@@ -13,7 +15,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryFile>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -41,11 +42,12 @@ QScreen *screenWithRatio(qreal ratio) {
     return nullptr;
 }
 
-// The picture labels of a window that are shown.
-QList<QWidget *> pictureLabels(const QWidget &window) {
-    QList<QWidget *> pictures;
-    for (QLabel *label : window.findChildren<QLabel *>())
-        if (!label->pixmap().isNull() && label->isVisibleTo(&window))
+// Every picture label of a window, hidden ones too: a label kept for its picture is drawn
+// alike, whether or not it shows.
+QList<platform::PictureLabel *> pictureLabels(const QWidget &window) {
+    QList<platform::PictureLabel *> pictures;
+    for (platform::PictureLabel *label : window.findChildren<platform::PictureLabel *>())
+        if (!label->picture().isNull())
             pictures << label;
     return pictures;
 }
@@ -59,17 +61,10 @@ QList<platform::PaintBox *> boards(const QWidget &window) {
     return shown;
 }
 
-// The device pixels that lie wholly inside a logical area.
-QRect innerPixels(const QRect &area, qreal ratio) {
-    return QRect(QPoint(int(std::ceil(area.left() * ratio)), int(std::ceil(area.top() * ratio))),
-                 QPoint(int(std::floor((area.right() + 1) * ratio)) - 1,
-                        int(std::floor((area.bottom() + 1) * ratio)) - 1));
-}
-
-QSet<QRgb> coloursIn(const QImage &image, const QRect &area) {
+QSet<QRgb> coloursOf(const QImage &image) {
     QSet<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y));
     return colours;
 }
@@ -83,15 +78,29 @@ bool showOn(QWidget &window, qreal ratio) {
     return QTest::qWaitForWindowExposed(&window);
 }
 
-// Each picture widget as it shows on the screen of the given ratio, without the widgets that
-// lie over it.
-QList<QImage> grabOn(QWidget &window, const QList<QWidget *> &pictures, qreal ratio) {
+// Each label as it shows on the screen of the given ratio.
+QList<QImage> grabOn(QWidget &window, const QList<platform::PictureLabel *> &labels, qreal ratio) {
     if (!showOn(window, ratio))
         return {};
     QList<QImage> images;
-    for (QWidget *picture : pictures)
-        images << picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QLabel *label : labels)
+        images << label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return images;
+}
+
+// A plain Qt label stretching the same pixmap over the same place: what picture labels showed
+// before they knew of 2x variants.
+QImage plainLabelLook(const QLabel &label) {
+    QLabel plain(label.parentWidget());
+    plain.setGeometry(label.geometry());
+    plain.setScaledContents(true);
+    plain.setPixmap(label.pixmap());
+    return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString placeOf(const QWidget &label, const QWidget &window) {
+    const QPoint at = label.mapTo(&window, QPoint(0, 0));
+    return QStringLiteral("label at %1,%2").arg(at.x()).arg(at.y());
 }
 
 // What a board shows on the screen of the given ratio, and what its pixel reads see.
@@ -174,28 +183,56 @@ private slots:
         }
     }
 
-    void picturesKeepTheirColours_data() { addWindowRows(); }
-    void picturesKeepTheirColours() {
+    // Every picture a window shows through a label is one that can find its 2x variant.
+    void picturesShowInPictureLabels() {
+        for (int day = 0; day <= 24; ++day) {
+            const std::unique_ptr<QWidget> window = createWindow(day);
+            for (QLabel *label : window->findChildren<QLabel *>())
+                if (!label->pixmap().isNull())
+                    QVERIFY2(qobject_cast<platform::PictureLabel *>(label),
+                             qPrintable(windowName(day) + ", " + placeOf(*label, *window)));
+        }
+    }
+
+    // Shown on the 1x screen, moved to a denser one and back: a picture with a 2x variant is
+    // drawn from it anew at the screen's ratio, one without is its 1x look enlarged, and back
+    // at ratio 1 every label looks as a plain Qt label of its picture.
+    void pictureLabelsAreDrawnAtTheScreenRatio_data() { addWindowRows(); }
+    void pictureLabelsAreDrawnAtTheScreenRatio() {
         QFETCH(int, day);
         QFETCH(qreal, ratio);
         const std::unique_ptr<QWidget> window = createWindow(day);
         QVERIFY(screenWithRatio(ratio));
-        const QList<QWidget *> pictures = pictureLabels(*window);
-        if (pictures.isEmpty())
-            QSKIP("This window shows no picture label.");
-        const QList<QImage> plain = grabOn(*window, pictures, 1.0);
-        const QList<QImage> scaled = grabOn(*window, pictures, ratio);
-        QCOMPARE(scaled.size(), pictures.size());
-        for (int i = 0; i < pictures.size(); ++i) {
-            const QSet<QRgb> own = coloursIn(plain[i], plain[i].rect());
-            const QRect inner = innerPixels(plain[i].rect(), ratio);
-            QCOMPARE(scaled[i].rect() & inner, inner);
-            const QSet<QRgb> shown = coloursIn(scaled[i], inner);
-            const QPoint at = pictures[i]->mapTo(window.get(), QPoint(0, 0));
-            QVERIFY2(own.contains(shown), qPrintable(QStringLiteral("%1 new colours at %2,%3")
-                                                         .arg((shown - own).size())
-                                                         .arg(at.x())
-                                                         .arg(at.y())));
+        const QList<platform::PictureLabel *> labels = pictureLabels(*window);
+        if (labels.isEmpty())
+            QSKIP("This window has no picture label.");
+        const QList<QImage> plain = grabOn(*window, labels, 1.0);
+        const QList<QImage> dense = grabOn(*window, labels, ratio);
+        const QList<QImage> back = grabOn(*window, labels, 1.0);
+        QCOMPARE(dense.size(), labels.size());
+        QCOMPARE(back.size(), labels.size());
+        for (int i = 0; i < labels.size(); ++i) {
+            const QString place = placeOf(*labels[i], *window);
+            QVERIFY2(plain[i] == plainLabelLook(*labels[i]), qPrintable(place));
+            QVERIFY2(back[i] == plain[i], qPrintable(place));
+            QCOMPARE(dense[i].devicePixelRatio(), ratio);
+            const double share = enlargement::sharpenedShare(plain[i], dense[i]);
+            const QImage sharper = platform::sharperPicture(labels[i]->picture());
+            if (sharper.isNull()) {
+                // Enlarged without smoothing: exactly in 2 x 2 blocks, and at any ratio in no
+                // colour the 1x look lacks.
+                QVERIFY2(coloursOf(plain[i]).contains(coloursOf(dense[i])), qPrintable(place));
+                if (ratio == 2)
+                    QVERIFY2(share == 0,
+                             qPrintable(QStringLiteral("%1: %2").arg(place).arg(share)));
+            } else {
+                QVERIFY2(share >= LeastSharpenedShare,
+                         qPrintable(QStringLiteral("%1: %2").arg(place).arg(share)));
+            }
+            // Where the label is the picture's own size, the 2x screen shows the variant as is.
+            if (!sharper.isNull() && ratio == 2 && labels[i]->size() == labels[i]->picture().size())
+                QVERIFY2(dense[i] == sharper.convertToFormat(QImage::Format_RGB32),
+                         qPrintable(place));
         }
     }
 };
