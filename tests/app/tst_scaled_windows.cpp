@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryFile>
@@ -96,6 +97,16 @@ QImage plainLabelLook(const QLabel &label) {
     plain.setScaledContents(true);
     plain.setPixmap(label.pixmap());
     return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A 2x variant as a label of its own size shows it on a 2x screen: over the label's background
+// where the picture is transparent.
+QImage variantAsShown(const QImage &variant, const QWidget &label) {
+    QImage shown(variant.size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(variant.devicePixelRatio());
+    shown.fill(label.palette().color(label.backgroundRole()));
+    QPainter(&shown).drawImage(0, 0, variant);
+    return shown;
 }
 
 QString placeOf(const QWidget &label, const QWidget &window) {
@@ -231,8 +242,7 @@ private slots:
             }
             // Where the label is the picture's own size, the 2x screen shows the variant as is.
             if (!sharper.isNull() && ratio == 2 && labels[i]->size() == labels[i]->picture().size())
-                QVERIFY2(dense[i] == sharper.convertToFormat(QImage::Format_RGB32),
-                         qPrintable(place));
+                QVERIFY2(dense[i] == variantAsShown(sharper, *labels[i]), qPrintable(place));
         }
     }
 };
