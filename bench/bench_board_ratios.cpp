@@ -1,9 +1,8 @@
-// Board paints on a plain and on a doubled screen: every window of the calendar is shown on an
-// offscreen screen of ratio 1 and then of ratio 2, and each of its boards is composed there as
-// a paint event has it done. One line per window
-// gives the best batch at both ratios, their quotient and whether the doubled paint keeps to its
-// budget: under 4 ms and within 4.5 times the plain one. `bench_board_ratios NAME` times the
-// one window of that name (for a profiler).
+// Board paints on a plain and on a doubled screen: every puzzle window of the calendar is shown
+// on an offscreen screen of ratio 1 and then of ratio 2, and each of its boards is composed there
+// as a paint event has it done. One line per window gives the best batch at both ratios, their
+// quotient and whether the doubled paint keeps to its budget: under 4 ms and within 4.5 times the
+// plain one. `bench_board_ratios NAME` times the one window of that name (for a profiler).
 #include "app/UAdventMain.h"
 #include "bench/BenchReport.h"
 #include "platform/Dialogs.h"
@@ -51,15 +50,13 @@ bool showOn(QWidget &window, qreal ratio) {
     return window.windowHandle()->isExposed();
 }
 
-// Day 0 is the calendar, days 1 to 24 its puzzle windows.
-std::unique_ptr<QWidget> createWindow(int day) {
-    if (day == 0)
-        return std::make_unique<TfrmAdventMain>();
-    return std::unique_ptr<QWidget>(RaetselDefs()[day - 1].FormClass());
-}
-
-QString windowName(int day) {
-    return day == 0 ? QStringLiteral("calendar") : RaetselDefs()[day - 1].Name;
+// The shown boards of a window that paint through a handler.
+QList<platform::PaintBox *> boardsOf(const QWidget &window) {
+    QList<platform::PaintBox *> boards;
+    for (platform::PaintBox *box : window.findChildren<platform::PaintBox *>())
+        if (box->isVisibleTo(&window) && box->OnPaint)
+            boards << box;
+    return boards;
 }
 
 // The best time, per paint, of composing every shown board of the window once, as a paint
@@ -67,10 +64,7 @@ QString windowName(int day) {
 double paintMs(QWidget &window, qreal ratio) {
     if (!showOn(window, ratio))
         return 0;
-    QList<platform::PaintBox *> boards;
-    for (platform::PaintBox *box : window.findChildren<platform::PaintBox *>())
-        if (box->isVisibleTo(&window) && box->OnPaint)
-            boards << box;
+    const QList<platform::PaintBox *> boards = boardsOf(window);
     const auto paintAll = [&boards, ratio] {
         const platform::Canvas::RatioScope scope(ratio);
         for (platform::PaintBox *box : boards)
@@ -102,16 +96,17 @@ int main(int argc, char **argv) {
                 "within %.1f x ratio 1)\n",
                 repaints.batches, repaints.runsPerBatch, budgetMs, budgetQuotient);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    for (int day = 0; day <= 24; ++day) {
-        if (!only.isEmpty() && windowName(day) != only)
+    for (const TRaetselDef &door : RaetselDefs()) {
+        if (!only.isEmpty() && door.Name != only)
             continue;
-        const std::unique_ptr<QWidget> window = createWindow(day);
+        const std::unique_ptr<QWidget> window(door.FormClass());
         // A puzzle window places itself when it first shows: only then can it be moved.
         showOn(*window, 1);
+        if (boardsOf(*window).isEmpty())
+            continue;
         const double plainMs = paintMs(*window, 1);
         const double doubledMs = paintMs(*window, 2);
-        if (plainMs > 0)
-            printWindow(windowName(day), plainMs, doubledMs);
+        printWindow(door.Name, plainMs, doubledMs);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // One full compose-and-copy of the calendar picture: the background, the 24 day numbers and a
-// mark drawn on the canvas, then copied to a screen pixmap.
+// mark drawn on the canvas, then copied to a screen pixmap; on a plain screen and on a doubled
+// one, where the picture is drawn from the background's 2x variant at device resolution.
 #include "BenchReport.h"
 #include "platform/Canvas.h"
 #include "platform/Resources.h"
@@ -23,7 +24,7 @@ void compose(const QImage &background) {
     picture.setFontSize(18);
     picture.setFontColor(QColor(0, 0, 255));
     picture.textOut(570, 250, QStringLiteral("❄"));
-    const QPixmap shown = QPixmap::fromImage(picture.image());
+    const QPixmap shown = QPixmap::fromImage(picture.screenImage());
     Q_UNUSED(shown);
 }
 
@@ -35,8 +36,12 @@ int main(int argc, char **argv) {
     bench::measureOnce("background JPEG decode (first, cold)", [&] {
         background = platform::loadPicture(QStringLiteral("advent_background"));
     });
-    bench::measure("calendar compose and copy",
-                   {.batches = 10, .runsPerBatch = 20, .per = "picture"},
-                   [&] { compose(background); });
+    const bench::Plan pictures{.batches = 10, .runsPerBatch = 20, .per = "picture"};
+    for (const double ratio : {1.0, 2.0}) {
+        const platform::Canvas::RatioScope scope(ratio);
+        const QByteArray name =
+            QStringLiteral("calendar compose and copy at ratio %1").arg(ratio).toUtf8();
+        bench::measure(name.constData(), pictures, [&] { compose(background); });
+    }
     return 0;
 }

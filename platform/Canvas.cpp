@@ -429,14 +429,20 @@ const QImage &fittedOnce(const QImage &picture, QSize size) {
     return kept.emplace(key, fittedTo(opaqueCopyOf(picture), size)).first->second;
 }
 
-// The best picture of a bitmap for the screen: its 2x variant where it has one.
+// The best picture of a bitmap for the screen: its 2x variant where it has one. Tiles are
+// blitted many times a frame: the variant found for a bitmap is kept by its identity.
 QImage sharpestOf(const QImage &bitmap, double ratio) {
-    if (ratio > 1) {
-        const QImage sharper = sharperPicture(bitmap);
-        if (!sharper.isNull())
-            return sharper;
+    if (ratio <= 1)
+        return bitmap;
+    constexpr size_t MostKept = 1024;
+    thread_local std::unordered_map<qint64, QImage> kept;
+    auto found = kept.find(bitmap.cacheKey());
+    if (found == kept.end()) {
+        if (kept.size() >= MostKept)
+            kept.clear();
+        found = kept.emplace(bitmap.cacheKey(), sharperPicture(bitmap)).first;
     }
-    return bitmap;
+    return found->second.isNull() ? bitmap : found->second;
 }
 
 // Continues a picture that is shared (a paint box shows it) in the spare picture, when that is
