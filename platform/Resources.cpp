@@ -136,6 +136,19 @@ QImage withSharperName(QImage picture, const QString &name) {
 std::mutex sharperGuard;
 QHash<QString, QImage> sharperPictures;
 
+// A preloaded variant goes to the picture it was preloaded for and is not kept: the canvas that
+// draws on it holds the only reference, so its first drawing copies none of its pixels.
+QImage handedOverSharper(const QString &variant, QSize pictureSize) {
+    std::optional<std::future<QImage>> preloaded = takePreload(variant);
+    if (!preloaded)
+        return {};
+    QImage sharper = preloaded->get();
+    if (sharper.size() != pictureSize * 2)
+        return {};
+    sharper.setDevicePixelRatio(2);
+    return sharper;
+}
+
 } // namespace
 
 QImage loadPicture(const QString &name) {
@@ -148,6 +161,8 @@ QImage sharperPicture(const QImage &picture) {
     const QString variant = picture.text(sharperKey);
     if (variant.isEmpty())
         return {};
+    if (QImage preloaded = handedOverSharper(variant, picture.size()); !preloaded.isNull())
+        return preloaded;
     const std::lock_guard lock(sharperGuard);
     auto found = sharperPictures.find(variant);
     if (found == sharperPictures.end()) {
@@ -169,6 +184,12 @@ void preloadPicture(const QString &name) {
     const QString key = name.toLower();
     if (!preloads.contains(key))
         preloads.emplace(key, std::async(std::launch::async, decodePicture, name));
+}
+
+void preloadSharperPicture(const QString &name) {
+    const QString variant = sharperName(name);
+    if (!variant.isEmpty())
+        preloadPicture(variant);
 }
 
 QImage loadBitmap(int id) {
