@@ -62,16 +62,14 @@ int showCalendar(const QStringList &iconNames) {
 
     TfrmAdventMain frmAdventMain;
     // Where the title bar would not pick up a later icon, the icon comes first; elsewhere the
-    // icons decode while the calendar paints, and a window manager shows them a moment later.
+    // icons decode once the calendar has painted (decoded beside its first paint, they slowed
+    // it), and a window manager shows them a moment later.
     const bool iconFirst = !platform::titleBarFollowsIconChanges();
     if (iconFirst)
         QApplication::setWindowIcon(programIcon(iconNames));
     platform::afterFirstPaint(frmAdventMain,
                               [&iconNames, iconFirst] { finishStartUp(iconNames, iconFirst); });
     frmAdventMain.show();
-    if (!iconFirst)
-        for (const QString &name : iconNames)
-            platform::preloadPicture(name);
     TfrmMeldung frmMeldung;
     return QApplication::exec();
 }
