@@ -95,6 +95,19 @@ std::optional<std::future<QImage>> takePreload(const QString &name) {
     return result;
 }
 
+// A preloaded variant goes to the picture it was preloaded for and is not kept: the canvas that
+// draws on it holds the only reference, so its first drawing copies none of its pixels.
+QImage handedOverSharper(const QString &variant, QSize pictureSize) {
+    std::optional<std::future<QImage>> preloaded = takePreload(variant);
+    if (!preloaded)
+        return {};
+    QImage sharper = preloaded->get();
+    if (sharper.size() != pictureSize * 2)
+        return {};
+    sharper.setDevicePixelRatio(2);
+    return sharper;
+}
+
 QImage decodePicture(const QString &name) {
     const QByteArray data = loadResource(name);
     if (startsWith(data, "\xFF\xD8"))
@@ -135,19 +148,6 @@ QImage withSharperName(QImage picture, const QString &name) {
 
 std::mutex sharperGuard;
 QHash<QString, QImage> sharperPictures;
-
-// A preloaded variant goes to the picture it was preloaded for and is not kept: the canvas that
-// draws on it holds the only reference, so its first drawing copies none of its pixels.
-QImage handedOverSharper(const QString &variant, QSize pictureSize) {
-    std::optional<std::future<QImage>> preloaded = takePreload(variant);
-    if (!preloaded)
-        return {};
-    QImage sharper = preloaded->get();
-    if (sharper.size() != pictureSize * 2)
-        return {};
-    sharper.setDevicePixelRatio(2);
-    return sharper;
-}
 
 } // namespace
 
