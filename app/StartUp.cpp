@@ -6,6 +6,7 @@
 #include "common/ServerConnection.h"
 #include "common/USettings.h"
 #include "platform/AfterFirstPaint.h"
+#include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
@@ -18,6 +19,8 @@
 #include <exception>
 
 namespace {
+
+const QString calendarBackground = QStringLiteral("advent_background");
 
 // What the largest window needs on its first opening.
 constexpr std::size_t doorMemoryReserve = 12 << 20;
@@ -46,6 +49,10 @@ void finishStartUp(const QStringList &iconNames, bool iconSet) {
 
 int showCalendar(const QStringList &iconNames) {
     preloadCalendarBackground();
+    // The screen's ratio is known from here on: a dense screen shows the 2x background, which
+    // then decodes beside the 1x one instead of after it. A plain screen never decodes it.
+    if (platform::Canvas::defaultRatio() > 1)
+        platform::preloadSharperPicture(calendarBackground);
     // Before any window: the connection seeds the generator (every start deals its own door
     // order) and creates the HTTP client; the settings configure it. Both end in reverse order
     // after the loop, the settings writing their file only when a value changed.
@@ -55,16 +62,14 @@ int showCalendar(const QStringList &iconNames) {
 
     TfrmAdventMain frmAdventMain;
     // Where the title bar would not pick up a later icon, the icon comes first; elsewhere the
-    // icons decode while the calendar paints, and a window manager shows them a moment later.
+    // icons decode once the calendar has painted (decoded beside its first paint, they slowed
+    // it), and a window manager shows them a moment later.
     const bool iconFirst = !platform::titleBarFollowsIconChanges();
     if (iconFirst)
         QApplication::setWindowIcon(programIcon(iconNames));
     platform::afterFirstPaint(frmAdventMain,
                               [&iconNames, iconFirst] { finishStartUp(iconNames, iconFirst); });
     frmAdventMain.show();
-    if (!iconFirst)
-        for (const QString &name : iconNames)
-            platform::preloadPicture(name);
     TfrmMeldung frmMeldung;
     return QApplication::exec();
 }
@@ -72,7 +77,7 @@ int showCalendar(const QStringList &iconNames) {
 } // namespace
 
 void preloadCalendarBackground() {
-    platform::preloadPicture(QStringLiteral("advent_background"));
+    platform::preloadPicture(calendarBackground);
 }
 
 void prepareDoors() {

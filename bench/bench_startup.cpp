@@ -1,12 +1,13 @@
 // Start-up benchmark: time from process start to the calendar's window being exposed (mapped)
 // and to its first completed paint, the CPU time spent by each point, and peak memory, against a
-// bare Qt window of the same size. The two kinds of start alternate, each in a fresh home folder,
-// so load on the machine falls on both alike; the spread shows how far one run can be trusted. On a
-// busy machine the CPU times are the steadier figures. Run without arguments; it starts itself as
-// the child that is measured. Offscreen unless QT_QPA_PLATFORM names another platform (xcb under a
-// display, say). `bench_startup calendar 0` or `bench_startup bare 0` runs one child alone (for a
-// profiler); `bench_startup grab FILE` saves the calendar with a fixed door order and one snowflake
-// mark, so that two builds can be compared pixel for pixel.
+// bare Qt window of the same size, on a plain screen and on a doubled one (QT_SCALE_FACTOR 2).
+// The four kinds of start alternate, each in a fresh home folder, so load on the machine falls on
+// all alike; the spread shows how far one run can be trusted. On a busy machine the CPU times are
+// the steadier figures. Run without arguments; it starts itself as the child that is measured.
+// Offscreen unless QT_QPA_PLATFORM names another platform (xcb under a display, say).
+// `bench_startup calendar 0` or `bench_startup bare 0` runs one child alone (for a profiler; set
+// QT_SCALE_FACTOR for the doubled screen); `bench_startup grab FILE` saves the calendar with a
+// fixed door order and one snowflake mark, so that two builds can be compared pixel for pixel.
 #include "app/StartUp.h"
 #include "app/UAdventMain.h"
 #include "bench/BenchReport.h"
@@ -18,6 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -131,10 +133,11 @@ struct Series {
     std::vector<double> exposeMs, exposeCpuMs, paintMs, cpuMs, peakKb;
 };
 
-void runOnce(const QString &program, const QString &mode, Series &series) {
+void runOnce(const QString &program, const QString &mode, int ratio, Series &series) {
     const QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
     for (const char *xdg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
         env.remove(QString::fromLatin1(xdg));
     QProcess child;
@@ -178,6 +181,24 @@ std::vector<double> ratios(const std::vector<double> &a, const std::vector<doubl
     return result;
 }
 
+// The starts of both kinds at one screen ratio.
+struct Starts {
+    int ratio;
+    Series bare;
+    Series calendar;
+};
+
+void printStarts(const Starts &starts) {
+    std::printf("at ratio %d\n", starts.ratio);
+    print("bare Qt window 1096x685", starts.bare);
+    print("calendar", starts.calendar);
+    std::printf("  calendar / bare, pair by pair: median (min .. max)\n");
+    printRow("expose", ratios(starts.calendar.exposeMs, starts.bare.exposeMs));
+    printRow("first paint", ratios(starts.calendar.paintMs, starts.bare.paintMs));
+    printRow("CPU to expose", ratios(starts.calendar.exposeCpuMs, starts.bare.exposeCpuMs));
+    printRow("CPU to paint", ratios(starts.calendar.cpuMs, starts.bare.cpuMs));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -192,19 +213,19 @@ int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString self = QString::fromLocal8Bit(argv[0]);
-    Series bare, calendar;
-    for (int i = 0; i < runs; ++i) {
-        runOnce(self, QStringLiteral("bare"), bare);
-        runOnce(self, QStringLiteral("calendar"), calendar);
-    }
+    std::array<Starts, 2> screens{{{1, {}, {}}, {2, {}, {}}}};
+    for (int i = 0; i < runs; ++i)
+        for (Starts &starts : screens) {
+            runOnce(self, QStringLiteral("bare"), starts.ratio, starts.bare);
+            runOnce(self, QStringLiteral("calendar"), starts.ratio, starts.calendar);
+        }
     std::printf("start-up, %d interleaved runs each (%s)\n", runs,
                 qgetenv("QT_QPA_PLATFORM").constData());
-    print("bare Qt window 1096x685", bare);
-    print("calendar", calendar);
-    std::printf("  calendar / bare, pair by pair: median (min .. max)\n");
-    printRow("expose", ratios(calendar.exposeMs, bare.exposeMs));
-    printRow("first paint", ratios(calendar.paintMs, bare.paintMs));
-    printRow("CPU to expose", ratios(calendar.exposeCpuMs, bare.exposeCpuMs));
-    printRow("CPU to paint", ratios(calendar.cpuMs, bare.cpuMs));
+    for (const Starts &starts : screens)
+        printStarts(starts);
+    std::printf("first paint, calendar / bare (median of pairs): %.2f at ratio 1 (budget 1.35), "
+                "%.2f at ratio 2 (budget 1.5)\n",
+                bench::median(ratios(screens[0].calendar.paintMs, screens[0].bare.paintMs)),
+                bench::median(ratios(screens[1].calendar.paintMs, screens[1].bare.paintMs)));
     return 0;
 }

@@ -96,6 +96,19 @@ std::optional<std::future<QImage>> takePreload(const QString &name) {
     return result;
 }
 
+// A preloaded variant goes to the picture it was preloaded for and is not kept: the canvas that
+// draws on it holds the only reference, so its first drawing copies none of its pixels.
+QImage handedOverSharper(const QString &variant, QSize pictureSize) {
+    std::optional<std::future<QImage>> preloaded = takePreload(variant);
+    if (!preloaded)
+        return {};
+    QImage sharper = preloaded->get();
+    if (sharper.size() != pictureSize * 2)
+        return {};
+    sharper.setDevicePixelRatio(2);
+    return sharper;
+}
+
 QImage decodePicture(const QString &name) {
     const QByteArray data = loadResource(name);
     if (startsWith(data, "\xFF\xD8"))
@@ -163,6 +176,8 @@ QImage sharperPicture(const QImage &picture) {
     const QString variant = picture.text(sharperKey);
     if (variant.isEmpty())
         return {};
+    if (QImage preloaded = handedOverSharper(variant, picture.size()); !preloaded.isNull())
+        return preloaded;
     const std::lock_guard lock(sharperGuard);
     const QImage sharper = keptSharper(variant, pieceSteps(picture));
     // A piece cut otherwise (a plain copy) keeps the picture's name but is not the picture.
@@ -179,6 +194,12 @@ void preloadPicture(const QString &name) {
     const QString key = name.toLower();
     if (!preloads.contains(key))
         preloads.emplace(key, std::async(std::launch::async, decodePicture, name));
+}
+
+void preloadSharperPicture(const QString &name) {
+    const QString variant = sharperName(name);
+    if (!variant.isEmpty())
+        preloadPicture(variant);
 }
 
 QImage loadBitmap(int id) {

@@ -52,6 +52,9 @@ QImage sharperPicture(const QImage &picture);
 // even while Qt starts: callable before the application object, from the thread that will be
 // Qt's main thread. A decode of that name already started goes on alone.
 void preloadPicture(const QString &name);
+// The same for a picture's 2x variant, where it has one: the first sharperPicture() of the
+// picture takes it, and it is not kept for later calls.
+void preloadSharperPicture(const QString &name);
 QImage loadBitmap(int id);
 
 } // namespace platform

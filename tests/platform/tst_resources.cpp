@@ -92,6 +92,21 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(platform::ResourceNotFound, platform::loadPicture("fehlt"));
     }
 
+    // The calendar preloads its 2x background on a dense screen: the first caller gets it as
+    // the only holder, so drawing on it copies nothing; later callers get one that is kept.
+    void aPreloadedSharperPictureIsHandedOverOnce() {
+        const QImage picture = platform::loadPicture("advent_background");
+        platform::preloadSharperPicture("ADVENT_BACKGROUND");
+        const QImage handedOver = platform::sharperPicture(picture);
+        QCOMPARE(handedOver.size(), picture.size() * 2);
+        QCOMPARE(handedOver.devicePixelRatio(), 2.0);
+        QVERIFY(handedOver.isDetached());
+        const QImage kept = platform::sharperPicture(picture);
+        QCOMPARE(kept, handedOver);
+        QVERIFY(kept.cacheKey() != handedOver.cacheKey());
+        QCOMPARE(platform::sharperPicture(picture).cacheKey(), kept.cacheKey());
+    }
+
     void anErrorInAHandlerShowsTheToolkitBox() {
         MessageRecorder recorder;
         QTimer::singleShot(0, [] { platform::loadPicture("fehlt"); });
