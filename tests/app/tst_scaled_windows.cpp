@@ -147,11 +147,10 @@ QString windowName(int day) {
 // of the device pixels where its 1x drawing has detail (text and curves reach far more).
 constexpr double LeastSharpenedShare = 0.001;
 
-// Boards of shapes on the pixel grid and 1x pictures only: drawn at any ratio they are their
-// enlargement, until their pictures have 2x variants.
-bool onlyGridAndPictures(int day) {
-    static const QStringList names{QStringLiteral("Vogelhaus"), QStringLiteral("Zahlen")};
-    return day > 0 && names.contains(RaetselDefs()[day - 1].Name);
+// A board of straight lines and right-angled shapes on the pixel grid only: drawn at any ratio
+// it is exactly its enlargement.
+bool onlyOnThePixelGrid(int day) {
+    return day > 0 && RaetselDefs()[day - 1].Name == QStringLiteral("Vogelhaus");
 }
 
 void addWindowRows() {
@@ -189,7 +188,7 @@ private slots:
             QCOMPARE(dense[i].screen.devicePixelRatio(), ratio);
             QCOMPARE(dense[i].held.devicePixelRatio(), ratio);
             const double share = enlargement::sharpenedShare(plain[i].screen, dense[i].screen);
-            if (!onlyGridAndPictures(day))
+            if (!onlyOnThePixelGrid(day))
                 QVERIFY2(share >= LeastSharpenedShare, qPrintable(QString::number(share)));
         }
     }
