@@ -405,8 +405,9 @@ QImage fittedTo(const QImage &picture, QSize size) {
     return fitted;
 }
 
-// Tiles are blitted many times a frame: their device-size copies are made once and kept, by
-// the picture's identity and size, for the paint thread. A changed picture has a new identity.
+// Tiles are blitted many times a frame: their opaque device-size copies are made once and kept,
+// by the picture's identity and size, for the paint thread. A changed picture has a new
+// identity.
 const QImage &fittedOnce(const QImage &picture, QSize size) {
     struct Key {
         qint64 picture;
@@ -753,10 +754,7 @@ void Canvas::draw(int x, int y, const Canvas &source, CopyMode mode) {
 
 void Canvas::blitOnScreen(const QRect &logical, const QImage &source, CopyMode mode) {
     const QRect target = deviceRect(logical);
-    if (source.size() == target.size())
-        blit(screen_, target.topLeft(), opaqueCopyOf(source), mode);
-    else
-        blit(screen_, target.topLeft(), fittedOnce(source, target.size()), mode);
+    blit(screen_, target.topLeft(), fittedOnce(source, target.size()), mode);
 }
 
 void Canvas::stretchDraw(const QRect &target, const QImage &bitmap) {
