@@ -430,9 +430,18 @@ const QImage &fittedOnce(const QImage &picture, QSize size) {
     return kept.emplace(key, fittedTo(opaqueCopyOf(picture), size)).first->second;
 }
 
-// The best picture of a bitmap for the screen: its 2x variant where it has one. Tiles are
-// blitted many times a frame: the variant found for a bitmap is kept by its identity.
+// The best picture of a bitmap for the screen: its 2x variant where it has one.
 QImage sharpestOf(const QImage &bitmap, double ratio) {
+    if (ratio <= 1)
+        return bitmap;
+    const QImage sharper = sharperPicture(bitmap);
+    return sharper.isNull() ? bitmap : sharper;
+}
+
+// The same for tiles, which are blitted many times a frame: the variant found for a bitmap is
+// kept by its identity. Not for whole pictures a canvas starts from: a kept reference would
+// make the canvas copy the picture before it draws on it.
+QImage keptSharpestOf(const QImage &bitmap, double ratio) {
     if (ratio <= 1)
         return bitmap;
     constexpr size_t MostKept = 1024;
@@ -741,7 +750,7 @@ void Canvas::draw(int x, int y, const QImage &bitmap, CopyMode mode) {
                   QRect(QPoint(x, y), bitmap.size()).contains(image_.rect()));
     blit(image_, {x, y}, opaqueCopyOf(bitmap), mode);
     if (hasScreen())
-        blitOnScreen(QRect(QPoint(x, y), bitmap.size()), sharpestOf(bitmap, ratio_), mode);
+        blitOnScreen(QRect(QPoint(x, y), bitmap.size()), keptSharpestOf(bitmap, ratio_), mode);
 }
 
 void Canvas::draw(int x, int y, const Canvas &source, CopyMode mode) {
