@@ -194,6 +194,37 @@ private slots:
                  devicePart(source.screenImage(), source.screenImage().rect()));
     }
 
+    // A paint box keeps the frame it was given while the canvas draws the next ones (which
+    // reuse the memory of the frames before): what it shows never changes under it, and each
+    // frame goes on from the last one.
+    void shownFramesStayAsTheyWere_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("plain") << 1.0;
+        QTest::newRow("doubled") << 2.0;
+    }
+    void shownFramesStayAsTheyWere() {
+        QFETCH(double, ratio);
+        Canvas canvas(20, 10, ratio);
+        canvas.setBrushColor(Qt::red);
+        canvas.fillRect(0, 0, 20, 10);
+        const QList<QColor> colours{Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+        QImage shown = std::as_const(canvas).screenImage();
+        for (int frame = 0; frame < colours.size(); ++frame) {
+            const QImage shownBefore = shown.copy();
+            canvas.setBrushColor(colours[frame]);
+            canvas.fillRect(frame, 0, frame + 1, 10);
+            QCOMPARE(shown, shownBefore);
+            shown = std::as_const(canvas).screenImage();
+            for (int x = 0; x <= frame; ++x)
+                QCOMPARE(canvas.pixel(x, 5), colours[x]);
+            QCOMPARE(canvas.pixel(19, 5), QColor(Qt::red));
+            QCOMPARE(shown.pixel(shown.width() - 1, 0), QColor(Qt::red).rgb());
+        }
+        canvas.fill(Qt::white);
+        QCOMPARE(shown.pixel(0, 0), QColor(Qt::green).rgb());
+        QCOMPARE(canvas.pixel(0, 0), QColor(Qt::white));
+    }
+
     void anotherRatioStartsFromTheModel() {
         Canvas canvas = drawn(scenes()[3].second, 2);
         canvas.setRatio(1);
