@@ -7,11 +7,8 @@
 #include "bench/BenchReport.h"
 #include "platform/Dialogs.h"
 #include "platform/PaintBox.h"
+#include "tests/support/ScreensOfRatios.h"
 
-#include <QElapsedTimer>
-#include <QScreen>
-#include <QTemporaryFile>
-#include <QWindow>
 #include <cstdio>
 #include <memory>
 
@@ -20,35 +17,6 @@ namespace {
 constexpr double budgetMs = 4;
 constexpr double budgetQuotient = 4.5;
 constexpr bench::Plan repaints{.batches = 7, .runsPerBatch = 10, .per = "paint"};
-
-QByteArray screenConfiguration() {
-    return R"({"screens": [)"
-           R"({"name": "plain", "x": 0, "y": 0, "width": 3000, "height": 2000, "logicalDpi": 96,)"
-           R"( "dpr": 1}, )"
-           R"({"name": "doubled", "x": 3000, "y": 0, "width": 3000, "height": 2000,)"
-           R"( "logicalDpi": 96, "dpr": 2}]})";
-}
-
-QScreen *screenWithRatio(qreal ratio) {
-    for (QScreen *screen : QGuiApplication::screens())
-        if (qFuzzyCompare(screen->devicePixelRatio(), ratio))
-            return screen;
-    return nullptr;
-}
-
-bool showOn(QWidget &window, qreal ratio) {
-    QScreen *screen = screenWithRatio(ratio);
-    window.hide();
-    window.setScreen(screen);
-    window.move(screen->geometry().topLeft());
-    window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.windowHandle()->isExposed() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
-    return window.windowHandle()->isExposed();
-}
 
 // The shown boards of a window that paint through a handler.
 QList<platform::PaintBox *> boardsOf(const QWidget &window) {
@@ -62,7 +30,7 @@ QList<platform::PaintBox *> boardsOf(const QWidget &window) {
 // The best time, per paint, of composing every shown board of the window once, as a paint
 // event has its handler do it.
 double paintMs(QWidget &window, qreal ratio) {
-    if (!showOn(window, ratio))
+    if (!showOnScreenWithRatio(window, ratio))
         return 0;
     const QList<platform::PaintBox *> boards = boardsOf(window);
     const auto paintAll = [&boards, ratio] {
@@ -84,12 +52,9 @@ void printWindow(const QString &name, double plainMs, double doubledMs) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QTemporaryFile configuration;
-    if (!configuration.open())
+    const ScreensOfRatios screens({1, 2});
+    if (!screens.ready())
         return 1;
-    configuration.write(screenConfiguration());
-    configuration.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toUtf8());
     bench::Application app(argc, argv);
     platform::setMessageHook([](const QString &) {});
     std::printf("Board repaints, best of %d batches of %d (budget at ratio 2: under %.0f ms and "
@@ -100,8 +65,8 @@ int main(int argc, char **argv) {
         if (!only.isEmpty() && door.Name != only)
             continue;
         const std::unique_ptr<QWidget> window(door.FormClass());
-        // A puzzle window places itself when it first shows: only then can it be moved.
-        showOn(*window, 1);
+        // Windows set up their boards when they first show.
+        showOnScreenWithRatio(*window, 1);
         if (boardsOf(*window).isEmpty())
             continue;
         const double plainMs = paintMs(*window, 1);

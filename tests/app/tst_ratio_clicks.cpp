@@ -9,51 +9,16 @@
 #include "grids/U_Akari.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
+#include "tests/support/ScreensOfRatios.h"
 #include "tests/support/TestSupport.h"
 
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <functional>
 
 namespace {
 
 const QList<qreal> ScreenRatios{1.0, 1.5, 2.0};
-
-QByteArray screenConfiguration() {
-    QByteArray screens;
-    for (int i = 0; i < ScreenRatios.size(); ++i)
-        screens += QStringLiteral(R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": 3000, )"
-                                  R"("height": 2000, "logicalDpi": 96, "dpr": %4})")
-                       .arg(i ? QStringLiteral(", ") : QString())
-                       .arg(i)
-                       .arg(i * 3000)
-                       .arg(ScreenRatios[i])
-                       .toUtf8();
-    return R"({"screens": [)" + screens + "]}";
-}
-
-QScreen *screenWithRatio(qreal ratio) {
-    for (QScreen *screen : QGuiApplication::screens())
-        if (qFuzzyCompare(screen->devicePixelRatio(), ratio))
-            return screen;
-    return nullptr;
-}
-
-// The window shown on the screen of that ratio and active, as a player finds it. A puzzle
-// window first shows on the primary screen (the plain one) and is moved over from there.
-bool showOn(QWidget &window, qreal ratio) {
-    QScreen *screen = screenWithRatio(ratio);
-    if (!screen)
-        return false;
-    window.show();
-    window.hide();
-    window.setScreen(screen);
-    window.move(screen->geometry().topLeft());
-    window.show();
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowExposed(&window) && window.devicePixelRatioF() == ratio;
-}
 
 void click(platform::PaintBox *box, QPoint at) {
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
@@ -72,7 +37,7 @@ QString point(QPoint at) {
 // their faces; the second click on the same tile takes its selection back.
 QStringList playSteine(qreal ratio) {
     TfrmMahjong form;
-    if (!showOn(form, ratio))
+    if (!showOnScreenWithRatio(form, ratio))
         return {QStringLiteral("not shown")};
     platform::setRandomSeed(2016);
     QTest::mouseClick(form.btnZurueck, Qt::LeftButton);
@@ -115,7 +80,7 @@ QStringList playSteine(qreal ratio) {
 QStringList playPyramiden(qreal ratio) {
     const MessageRecorder messages;
     TfrmDreipyramiden form;
-    if (!showOn(form, ratio))
+    if (!showOnScreenWithRatio(form, ratio))
         return {QStringLiteral("not shown")};
     platform::setRandomSeed(2016);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -143,7 +108,7 @@ QStringList playPyramiden(qreal ratio) {
 // and the last pixel of the next card turns that one.
 QStringList playMemory(qreal ratio) {
     TfrmMemory form;
-    if (!showOn(form, ratio))
+    if (!showOnScreenWithRatio(form, ratio))
         return {QStringLiteral("not shown")};
     platform::setRandomSeed(2016);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -182,7 +147,7 @@ QString lampsOf(const grids::AkariBoard &board) {
 // one placed on the first pixel of the cell beside it.
 QStringList playLicht(qreal ratio) {
     TfrmAkari form;
-    if (!showOn(form, ratio))
+    if (!showOnScreenWithRatio(form, ratio))
         return {QStringLiteral("not shown")};
     platform::setRandomSeed(2016);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -212,7 +177,7 @@ QStringList playLicht(qreal ratio) {
 // taken, on its first own pixel the piece is.
 QStringList playVogelhaus(qreal ratio) {
     TfrmPentomino form;
-    if (!showOn(form, ratio))
+    if (!showOnScreenWithRatio(form, ratio))
         return {QStringLiteral("not shown")};
     const QImage &shown = form.PB1->shown();
     QStringList seen;
@@ -298,12 +263,9 @@ private slots:
 
 int main(int argc, char **argv) {
     const OwnConfigurationFolder settingsFolder;
-    QTemporaryFile configuration;
-    if (!configuration.open())
+    const ScreensOfRatios screens(ScreenRatios);
+    if (!screens.ready())
         return 1;
-    configuration.write(screenConfiguration());
-    configuration.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toUtf8());
     platform::Application app(argc, argv);
     RatioClicksTest test;
     return QTest::qExec(&test, argc, argv);

@@ -9,39 +9,19 @@
 #include "platform/PictureLabel.h"
 #include "platform/Resources.h"
 #include "tests/support/Enlargement.h"
+#include "tests/support/ScreensOfRatios.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QSet>
-#include <QTemporaryFile>
 #include <memory>
 
 namespace {
 
 // Three offscreen screens: plain, doubled and one and a half times.
 const QList<qreal> ScreenRatios{1.0, 2.0, 1.5};
-
-QByteArray screenConfiguration() {
-    QByteArray screens;
-    for (int i = 0; i < ScreenRatios.size(); ++i)
-        screens += QStringLiteral(R"(%1{"name": "screen%2", "x": %3, "y": 0, "width": 3000, )"
-                                  R"("height": 2000, "logicalDpi": 96, "dpr": %4})")
-                       .arg(i ? QStringLiteral(", ") : QString())
-                       .arg(i)
-                       .arg(i * 3000)
-                       .arg(ScreenRatios[i])
-                       .toUtf8();
-    return R"({"screens": [)" + screens + "]}";
-}
-
-QScreen *screenWithRatio(qreal ratio) {
-    for (QScreen *screen : QGuiApplication::screens())
-        if (qFuzzyCompare(screen->devicePixelRatio(), ratio))
-            return screen;
-    return nullptr;
-}
 
 // Every picture label of a window, hidden ones too: a label kept for its picture is drawn
 // alike, whether or not it shows.
@@ -70,18 +50,9 @@ QSet<QRgb> coloursOf(const QImage &image) {
     return colours;
 }
 
-bool showOn(QWidget &window, qreal ratio) {
-    QScreen *screen = screenWithRatio(ratio);
-    window.hide();
-    window.setScreen(screen);
-    window.move(screen->geometry().topLeft());
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
 // Each label as it shows on the screen of the given ratio.
 QList<QImage> grabOn(QWidget &window, const QList<platform::PictureLabel *> &labels, qreal ratio) {
-    if (!showOn(window, ratio))
+    if (!showOnScreenWithRatio(window, ratio))
         return {};
     QList<QImage> images;
     for (QLabel *label : labels)
@@ -122,7 +93,7 @@ struct Board {
 };
 
 QList<Board> boardsOn(QWidget &window, qreal ratio) {
-    if (!showOn(window, ratio))
+    if (!showOnScreenWithRatio(window, ratio))
         return {};
     QList<Board> shown;
     for (platform::PaintBox *box : boards(window)) {
@@ -248,12 +219,9 @@ private slots:
 
 int main(int argc, char **argv) {
     const OwnConfigurationFolder settingsFolder;
-    QTemporaryFile configuration;
-    if (!configuration.open())
+    const ScreensOfRatios screens(ScreenRatios);
+    if (!screens.ready())
         return 1;
-    configuration.write(screenConfiguration());
-    configuration.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toUtf8());
     platform::Application app(argc, argv);
     ScaledWindowsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QTemporaryFile>
+
+class QScreen;
+class QWidget;
+
+// Offscreen screens of several device pixel ratios side by side, for programs that show a window
+// on a plain screen and on denser ones. Made before the application object: it writes the
+// screens' configuration and points the offscreen platform at it.
+class ScreensOfRatios {
+public:
+    explicit ScreensOfRatios(const QList<qreal> &ratios);
+    bool ready() const { return ready_; }
+
+private:
+    QTemporaryFile configuration_;
+    bool ready_ = false;
+};
+
+QScreen *screenWithRatio(qreal ratio);
+
+// The window shown on the screen of that ratio, active and exposed, as a player finds it. A
+// puzzle window places itself on the primary screen when it first shows, so it is shown once
+// before it is moved over.
+bool showOnScreenWithRatio(QWidget &window, qreal ratio);
