@@ -221,9 +221,9 @@ private slots:
     void aWindowsFocusedControlStandsOutFromItsFace_data() {
         QTest::addColumn<int>("door");
         QTest::addColumn<QString>("control");
-        QTest::newRow("button") << 10 << "QPushButton"; // "Vogelhaus"
-        QTest::newRow("edit") << 19 << "QLineEdit";
-        QTest::newRow("memo") << 7 << "QPlainTextEdit";        // "Kalender"            // "Buch"
+        QTest::newRow("button") << 10 << "QPushButton";        // "Vogelhaus"
+        QTest::newRow("edit") << 19 << "QLineEdit";            // "Buch"
+        QTest::newRow("memo") << 7 << "QPlainTextEdit";        // "Kalender"
         QTest::newRow("radio button") << 11 << "QRadioButton"; // "Schokolade"
         QTest::newRow("check box") << 17 << "QCheckBox";       // "Sudoku 2D"
     }
