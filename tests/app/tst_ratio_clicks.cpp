@@ -18,6 +18,13 @@
 
 namespace {
 
+// The window on the screen of that ratio and active, as a player finds it.
+bool showActiveOn(QWidget &window, qreal ratio) {
+    const bool shown = showOnScreenWithRatio(window, ratio);
+    QApplication::setActiveWindow(&window);
+    return shown;
+}
+
 const QList<qreal> ScreenRatios{1.0, 1.5, 2.0};
 
 void click(platform::PaintBox *box, QPoint at) {
@@ -37,7 +44,7 @@ QString point(QPoint at) {
 // their faces; the second click on the same tile takes its selection back.
 QStringList playSteine(qreal ratio) {
     TfrmMahjong form;
-    if (!showOnScreenWithRatio(form, ratio))
+    if (!showActiveOn(form, ratio))
         return {QStringLiteral("not shown")};
     platform::setRandomSeed(2016);
     QTest::mouseClick(form.btnZurueck, Qt::LeftButton);
@@ -80,7 +87,7 @@ QStringList playSteine(qreal ratio) {
 QStringList playPyramiden(qreal ratio) {
     const MessageRecorder messages;
     TfrmDreipyramiden form;
-    if (!showOnScreenWithRatio(form, ratio))
+    if (!showActiveOn(form, ratio))
         return {QStringLiteral("not shown")};
     platform::setRandomSeed(2016);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -108,7 +115,7 @@ QStringList playPyramiden(qreal ratio) {
 // and the last pixel of the next card turns that one.
 QStringList playMemory(qreal ratio) {
     TfrmMemory form;
-    if (!showOnScreenWithRatio(form, ratio))
+    if (!showActiveOn(form, ratio))
         return {QStringLiteral("not shown")};
     platform::setRandomSeed(2016);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -147,7 +154,7 @@ QString lampsOf(const grids::AkariBoard &board) {
 // one placed on the first pixel of the cell beside it.
 QStringList playLicht(qreal ratio) {
     TfrmAkari form;
-    if (!showOnScreenWithRatio(form, ratio))
+    if (!showActiveOn(form, ratio))
         return {QStringLiteral("not shown")};
     platform::setRandomSeed(2016);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -177,7 +184,7 @@ QStringList playLicht(qreal ratio) {
 // taken, on its first own pixel the piece is.
 QStringList playVogelhaus(qreal ratio) {
     TfrmPentomino form;
-    if (!showOnScreenWithRatio(form, ratio))
+    if (!showActiveOn(form, ratio))
         return {QStringLiteral("not shown")};
     const QImage &shown = form.PB1->shown();
     QStringList seen;

@@ -1,14 +1,11 @@
 #include "tests/support/ScreensOfRatios.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
-#include <QWindow>
 
 namespace {
-
-constexpr int exposeTimeoutMs = 5000;
 
 QByteArray screenConfiguration(const QList<qreal> &ratios) {
     QByteArray screens;
@@ -21,16 +18,6 @@ QByteArray screenConfiguration(const QList<qreal> &ratios) {
                        .arg(ratios[i])
                        .toUtf8();
     return R"({"screens": [)" + screens + "]}";
-}
-
-// Without Qt Test: benchmarks show windows this way too.
-bool waitUntilExposed(QWidget &window) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.windowHandle()->isExposed() && waited.elapsed() < exposeTimeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
-    return window.windowHandle()->isExposed();
 }
 
 } // namespace
@@ -60,6 +47,5 @@ bool showOnScreenWithRatio(QWidget &window, qreal ratio) {
     window.setScreen(screen);
     window.move(screen->geometry().topLeft());
     window.show();
-    QApplication::setActiveWindow(&window);
-    return waitUntilExposed(window) && window.devicePixelRatioF() == ratio;
+    return QTest::qWaitForWindowExposed(&window) && window.devicePixelRatioF() == ratio;
 }

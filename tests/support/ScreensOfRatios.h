@@ -21,7 +21,7 @@ private:
 
 QScreen *screenWithRatio(qreal ratio);
 
-// The window shown on the screen of that ratio, active and exposed, as a player finds it. A
-// puzzle window places itself on the primary screen when it first shows, so it is shown once
-// before it is moved over.
+// The window shown on the screen of that ratio and exposed. A puzzle window places itself on
+// the primary screen when it first shows, so it is shown once before it is moved over. It is
+// not made active: a game that runs only while active stays as it was between two looks.
 bool showOnScreenWithRatio(QWidget &window, qreal ratio);
