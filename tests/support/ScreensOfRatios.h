@@ -22,6 +22,5 @@ private:
 QScreen *screenWithRatio(qreal ratio);
 
 // The window shown on the screen of that ratio and exposed. A puzzle window places itself on
-// the primary screen when it first shows, so it is shown once before it is moved over. It is
-// not made active: a game that runs only while active stays as it was between two looks.
+// the primary screen when it first shows, so it is shown once before it is moved over.
 bool showOnScreenWithRatio(QWidget &window, qreal ratio);
