@@ -27,17 +27,6 @@ QImage withWhiteTransparent(const QImage &pixels, int) {
 
 const platform::PictureFinish TransparentWhite{"akari-lamp-transparent", withWhiteTransparent};
 
-// The lamp as the painter's picture shows it: its 2x variant on a dense screen picture, asked
-// for only there, so that a start at ratio 1 never decodes it.
-QImage lampFor(const QPainter &painter, const QImage &lamp) {
-    if (painter.device()->devicePixelRatio() > 1) {
-        const QImage sharper = platform::sharperPicture(lamp);
-        if (!sharper.isNull())
-            return sharper;
-    }
-    return lamp;
-}
-
 int cellTypeOf(QChar code) {
     if (code == QLatin1Char('x'))
         return AkariBoard::WhiteCell;
@@ -155,7 +144,8 @@ void AkariBoard::paint(platform::Canvas &canvas, const QImage &lampPicture) {
     // Lamps go on top once all cells are drawn, so on a small board a neighbour's fill never
     // cuts into a lamp picture.
     canvas.paint([&](QPainter &lamps) {
-        const QImage shown = lampFor(lamps, lampPicture);
+        const QImage shown =
+            platform::pictureAtRatio(lampPicture, lamps.device()->devicePixelRatio());
         for (int x = 1; x <= GridSize; ++x) {
             for (int y = 1; y <= GridSize; ++y) {
                 if (Lamp[x][y] == 0)

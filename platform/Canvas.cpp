@@ -430,17 +430,9 @@ const QImage &fittedOnce(const QImage &picture, QSize size) {
     return kept.emplace(key, fittedTo(opaqueCopyOf(picture), size)).first->second;
 }
 
-// The best picture of a bitmap for the screen: its 2x variant where it has one.
-QImage sharpestOf(const QImage &bitmap, double ratio) {
-    if (ratio <= 1)
-        return bitmap;
-    const QImage sharper = sharperPicture(bitmap);
-    return sharper.isNull() ? bitmap : sharper;
-}
-
-// The same for tiles, which are blitted many times a frame: the variant found for a bitmap is
-// kept by its identity. Not for whole pictures a canvas starts from: a kept reference would
-// make the canvas copy the picture before it draws on it.
+// pictureAtRatio() for tiles, which are blitted many times a frame: the variant found for a
+// bitmap is kept by its identity. Not for whole pictures a canvas starts from: a kept reference
+// would make the canvas copy the picture before it draws on it.
 QImage keptSharpestOf(const QImage &bitmap, double ratio) {
     if (ratio <= 1)
         return bitmap;
@@ -452,6 +444,7 @@ QImage keptSharpestOf(const QImage &bitmap, double ratio) {
             kept.clear();
         found = kept.emplace(bitmap.cacheKey(), sharperPicture(bitmap)).first;
     }
+    // Only variants are kept: a kept bitmap would make its owner copy it before changing it.
     return found->second.isNull() ? bitmap : found->second;
 }
 
@@ -501,7 +494,7 @@ Canvas::Canvas(QImage image)
     : image_(image.convertToFormat(QImage::Format_RGB32)), ratio_(defaultRatio()) {
     if (hasScreen()) {
         screen_ =
-            fittedTo(opaqueCopyOf(sharpestOf(image, ratio_)), deviceRect(image_.rect()).size());
+            fittedTo(opaqueCopyOf(pictureAtRatio(image, ratio_)), deviceRect(image_.rect()).size());
         screen_.setDevicePixelRatio(ratio_);
     }
 }
@@ -769,8 +762,8 @@ void Canvas::blitOnScreen(const QRect &logical, const QImage &source, CopyMode m
 void Canvas::stretchDraw(const QRect &target, const QImage &bitmap) {
     paint([&](QPainter &painter) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target.normalized(),
-                          opaqueCopyOf(sharpestOf(bitmap, painter.device()->devicePixelRatio())));
+        painter.drawImage(target.normalized(), opaqueCopyOf(pictureAtRatio(
+                                                   bitmap, painter.device()->devicePixelRatio())));
     });
 }
 

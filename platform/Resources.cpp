@@ -186,6 +186,13 @@ QImage sharperPicture(const QImage &picture) {
     return sharper;
 }
 
+QImage pictureAtRatio(const QImage &picture, double ratio) {
+    if (ratio <= 1)
+        return picture;
+    const QImage sharper = sharperPicture(picture);
+    return sharper.isNull() ? picture : sharper;
+}
+
 void preloadPicture(const QString &name) {
     // Qt takes the first thread that asks for it for its main thread: the caller's, not the
     // worker's, even before the application object exists.

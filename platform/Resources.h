@@ -46,6 +46,9 @@ QImage loadPicture(const QString &name);
 // (PicturePieces.h), the piece made alike from the variant; otherwise, and for every other
 // image, a null image. Pixel reads keep to the 1x picture.
 QImage sharperPicture(const QImage &picture);
+// The picture to show at a device pixel ratio: above 1 its 2x variant where it has one (asked
+// for only there, so a ratio-1 start never decodes it), otherwise the picture itself.
+QImage pictureAtRatio(const QImage &picture, double ratio);
 
 // Starts decoding a picture on a worker thread; the next loadPicture() of that name takes the
 // result (or its error). Lets the first window's picture decode while the window is built, or
