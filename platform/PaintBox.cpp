@@ -50,6 +50,48 @@ void PaintBox::paintEvent(QPaintEvent *) {
     if (screen_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
         painter.fillRect(rect(), palette().color(backgroundRole()));
     painter.drawImage(offset_, screen_);
+    if (hasFocus())
+        drawFocusMark(painter);
+}
+
+void PaintBox::setFocusMark(const QRect &mark) {
+    if (mark == focusMark_)
+        return;
+    focusMark_ = mark;
+    update();
+}
+
+namespace {
+
+// A band of the given width just inside the rectangle's edge.
+void frame(QPainter &painter, const QRect &outer, int width, const QColor &color) {
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), color);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), color);
+    painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), color);
+    painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), color);
+}
+
+} // namespace
+
+// Black between two white bands: whatever the cell and its surroundings, one of the two colours
+// stands out from them at better than 3 : 1.
+void PaintBox::drawFocusMark(QPainter &painter) const {
+    if (focusMark_.isEmpty())
+        return;
+    const QRect mark = focusMark_.translated(offset_);
+    frame(painter, mark.adjusted(-1, -1, 1, 1), 1, Qt::white);
+    frame(painter, mark, 2, Qt::black);
+    frame(painter, mark.adjusted(2, 2, -2, -2), 1, Qt::white);
+}
+
+void PaintBox::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PaintBox::runPaintHandler() {

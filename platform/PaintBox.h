@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -36,19 +37,29 @@ public:
     const QImage &shown() const { return shown_; }     // at 1x, as the model
     const QImage &shownOnScreen() const { return screen_; }
 
+    // The keyboard cursor: a frame around a rectangle of the picture (logical pixels), drawn on
+    // the screen only while the box has the focus. shown() and hit tests never see it. An empty
+    // rectangle shows none.
+    void setFocusMark(const QRect &mark);
+    const QRect &focusMark() const { return focusMark_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void drawFocusMark(QPainter &painter) const;
     void show(int x, int y, const QImage &image, const QImage &screen);
     void runPaintHandler();
 
     QImage shown_;
     QImage screen_;
     QPoint offset_;
+    QRect focusMark_;
     bool redraw_ = false; // a canvas came at another ratio
     bool fresh_ = false;
     bool painting_ = false;
