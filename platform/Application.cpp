@@ -166,9 +166,21 @@ bool Application::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        showError(error);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Paint || type == QEvent::Timer || type == QEvent::UpdateRequest)
+            showAfterwards(QString::fromUtf8(error.what()));
+        else
+            showError(error);
     }
     return false;
+}
+
+void Application::showAfterwards(const QString &text) {
+    if (deferredShown_.contains(text))
+        return;
+    deferredShown_.append(text);
+    QMetaObject::invokeMethod(
+        this, [text] { showMessage(text); }, Qt::QueuedConnection);
 }
 
 } // namespace platform

@@ -420,14 +420,19 @@ const QImage &fittedOnce(const QImage &picture, QSize size) {
             return qHashMulti(0, key.picture, key.width, key.height);
         }
     };
-    constexpr size_t MostKept = 512;
+    constexpr qsizetype MostBytesKept = qsizetype{32} << 20;
     thread_local std::unordered_map<Key, QImage, KeyHash> kept;
+    thread_local qsizetype bytesKept = 0;
     const Key key{picture.cacheKey(), size.width(), size.height()};
     if (const auto found = kept.find(key); found != kept.end())
         return found->second;
-    if (kept.size() >= MostKept)
+    QImage fitted = fittedTo(opaqueCopyOf(picture), size);
+    if (bytesKept + fitted.sizeInBytes() > MostBytesKept) {
         kept.clear();
-    return kept.emplace(key, fittedTo(opaqueCopyOf(picture), size)).first->second;
+        bytesKept = 0;
+    }
+    bytesKept += fitted.sizeInBytes();
+    return kept.emplace(key, std::move(fitted)).first->second;
 }
 
 // pictureAtRatio() for tiles, which are blitted many times a frame: the variant found for a
@@ -750,8 +755,11 @@ void Canvas::draw(int x, int y, const Canvas &source, CopyMode mode) {
     prepareToDraw(mode == CopyMode::Copy &&
                   QRect(QPoint(x, y), source.image_.size()).contains(image_.rect()));
     blit(image_, {x, y}, source.image_, mode);
-    if (hasScreen())
-        blitOnScreen(QRect(QPoint(x, y), source.image_.size()), source.screenImage(), mode);
+    if (!hasScreen())
+        return;
+    // A canvas is a frame, never a tile: fitted each time, not kept.
+    const QRect target = deviceRect(QRect(QPoint(x, y), source.image_.size()));
+    blit(screen_, target.topLeft(), fittedTo(source.screenImage(), target.size()), mode);
 }
 
 void Canvas::blitOnScreen(const QRect &logical, const QImage &source, CopyMode mode) {

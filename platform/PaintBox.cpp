@@ -1,8 +1,10 @@
 #include "platform/PaintBox.h"
 
-#include "platform/CrispPainter.h"
+#include <QPainter>
 
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -46,7 +48,7 @@ void PaintBox::paintEvent(QPaintEvent *) {
             runPaintHandler();
     }
     fresh_ = false;
-    CrispPainter painter(this);
+    QPainter painter(this);
     if (screen_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
         painter.fillRect(rect(), palette().color(backgroundRole()));
     painter.drawImage(offset_, screen_);
@@ -98,26 +100,35 @@ void PaintBox::runPaintHandler() {
     const Canvas::RatioScope scope(devicePixelRatioF());
     redraw_ = false;
     painting_ = true;
+    // A handler that throws (a picture that cannot be decoded) leaves the box usable.
+    const auto done = qScopeGuard([this] { painting_ = false; });
     OnPaint();
-    painting_ = false;
+}
+
+// Logical pixel L is drawn on the device pixels from round(L * ratio) on (halves down), so a
+// pointer on device pixel d lies in the logical pixel floor((d + 0.5) / ratio), at every ratio.
+QPoint PaintBox::pixelAt(const QPointF &position) const {
+    const double half = 0.5 / devicePixelRatioF();
+    return QPoint(static_cast<int>(std::floor(position.x() + half)),
+                  static_cast<int>(std::floor(position.y() + half)));
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event) {
+    const QPoint at = pixelAt(event->position());
     if (OnMouseDown)
-        OnMouseDown(event->button(), event->modifiers(), event->position().toPoint().x(),
-                    event->position().toPoint().y());
+        OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent *event) {
+    const QPoint at = pixelAt(event->position());
     if (OnMouseMove)
-        OnMouseMove(event->modifiers(), event->position().toPoint().x(),
-                    event->position().toPoint().y());
+        OnMouseMove(event->modifiers(), at.x(), at.y());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent *event) {
+    const QPoint at = pixelAt(event->position());
     if (OnMouseUp)
-        OnMouseUp(event->button(), event->modifiers(), event->position().toPoint().x(),
-                  event->position().toPoint().y());
+        OnMouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 } // namespace platform

@@ -55,6 +55,7 @@ private:
     void drawFocusMark(QPainter &painter) const;
     void show(int x, int y, const QImage &image, const QImage &screen);
     void runPaintHandler();
+    QPoint pixelAt(const QPointF &position) const;
 
     QImage shown_;
     QImage screen_;

@@ -1,7 +1,7 @@
 #include "platform/PictureLabel.h"
 
-#include "platform/CrispPainter.h"
 #include "platform/Resources.h"
+#include <QPainter>
 
 namespace platform {
 
@@ -21,7 +21,7 @@ void PictureLabel::paintEvent(QPaintEvent *event) {
         QLabel::paintEvent(event);
         return;
     }
-    CrispPainter painter(this);
+    QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), pictureOnScreen());
 }
 

@@ -66,8 +66,30 @@ bool hasResource(const QString &name) {
     return resourceIndex().contains(name.toLower());
 }
 
+namespace {
+
+std::mutex replacementsGuard;
+QHash<QString, QByteArray> replacements; // by resource path
+
+} // namespace
+
+void replaceResource(const QString &name, const QByteArray &data) {
+    const QString path = resourcePath(name);
+    const std::lock_guard lock(replacementsGuard);
+    if (data.isNull())
+        replacements.remove(path);
+    else
+        replacements.insert(path, data);
+}
+
 QByteArray loadResource(const QString &name) {
-    QFile file(resourcePath(name));
+    const QString path = resourcePath(name);
+    {
+        const std::lock_guard lock(replacementsGuard);
+        if (const auto found = replacements.constFind(path); found != replacements.cend())
+            return *found;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ResourceNotFound(name);
     return file.readAll();
@@ -102,11 +124,15 @@ QImage handedOverSharper(const QString &variant, QSize pictureSize) {
     std::optional<std::future<QImage>> preloaded = takePreload(variant);
     if (!preloaded)
         return {};
-    QImage sharper = preloaded->get();
-    if (sharper.size() != pictureSize * 2)
-        return {};
-    sharper.setDevicePixelRatio(2);
-    return sharper;
+    try {
+        QImage sharper = preloaded->get();
+        if (sharper.size() != pictureSize * 2)
+            return {};
+        sharper.setDevicePixelRatio(2);
+        return sharper;
+    } catch (const std::exception &) {
+        return {}; // decoded again, and warned about, by the caller
+    }
 }
 
 QImage decodePicture(const QString &name) {
@@ -129,6 +155,13 @@ QImage decodePicture(const QString &name) {
 namespace {
 
 const QString sharperKey = QStringLiteral("advent-sharper");
+// The size of the picture the variant doubles, which pieces cut from it no longer have.
+const QString wholeSizeKey = QStringLiteral("advent-sharper-size");
+
+QSize wholeSizeOf(const QImage &picture) {
+    const QStringList sides = picture.text(wholeSizeKey).split('x');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+}
 
 // The resource name of a picture's 2x variant, empty when it has none.
 QString sharperName(const QString &name) {
@@ -142,8 +175,11 @@ QString sharperName(const QString &name) {
 // Tells the picture where its 2x variant lives, so that it can be found when it is drawn.
 QImage withSharperName(QImage picture, const QString &name) {
     const QString variant = sharperName(name);
-    if (!variant.isEmpty())
+    if (!variant.isEmpty()) {
         picture.setText(sharperKey, variant);
+        picture.setText(wholeSizeKey,
+                        QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
+    }
     return picture;
 }
 
@@ -152,13 +188,35 @@ QImage withSharperName(QImage picture, const QString &name) {
 std::mutex sharperGuard;
 QHash<QString, QImage> sharperPictures;
 
-// Decoded or made on the first call; the caller holds sharperGuard.
-QImage keptSharper(const QString &variant, const QString &steps) {
+// A damaged 2x variant costs only sharpness: the 1x picture is shown, with one warning.
+QImage refusedVariant(const QString &variant, const QString &reason) {
+    qWarning("Bild %s wird nicht verwendet: %s", qUtf8Printable(variant), qUtf8Printable(reason));
+    return {};
+}
+
+QImage decodedSharper(const QString &variant, QSize pictureSize) {
+    try {
+        const QImage sharper = decodePicture(variant);
+        if (sharper.size() != pictureSize * 2)
+            return refusedVariant(variant, QStringLiteral("falsche Größe"));
+        return sharper;
+    } catch (const std::exception &error) {
+        return refusedVariant(variant, QString::fromUtf8(error.what()));
+    }
+}
+
+// Decoded or made on the first call, a refused variant kept as a null image; the caller holds
+// sharperGuard.
+QImage keptSharper(const QString &variant, const QString &steps, QSize pictureSize) {
     const QString key = variant + '\n' + steps;
     if (const auto found = sharperPictures.constFind(key); found != sharperPictures.cend())
         return *found;
-    QImage sharper = steps.isEmpty() ? decodePicture(variant)
-                                     : followPieceSteps(keptSharper(variant, {}), steps, 2);
+    QImage sharper;
+    if (steps.isEmpty()) {
+        sharper = decodedSharper(variant, pictureSize);
+    } else if (const QImage whole = keptSharper(variant, {}, pictureSize); !whole.isNull()) {
+        sharper = followPieceSteps(whole, steps, 2);
+    }
     sharper.setDevicePixelRatio(2);
     sharperPictures.insert(key, sharper);
     return sharper;
@@ -179,7 +237,7 @@ QImage sharperPicture(const QImage &picture) {
     if (QImage preloaded = handedOverSharper(variant, picture.size()); !preloaded.isNull())
         return preloaded;
     const std::lock_guard lock(sharperGuard);
-    const QImage sharper = keptSharper(variant, pieceSteps(picture));
+    const QImage sharper = keptSharper(variant, pieceSteps(picture), wholeSizeOf(picture));
     // A piece cut otherwise (a plain copy) keeps the picture's name but is not the picture.
     if (sharper.size() != picture.size() * 2)
         return {};

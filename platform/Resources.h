@@ -33,6 +33,9 @@ public:
 bool hasResource(const QString &name);
 QByteArray loadResource(const QString &name);
 QStringList loadResourceLines(const QString &name); // text split at line breaks, UTF-8
+// Replaces an embedded file's content, so that tests can feed the program damaged data; a null
+// array restores the file. Pictures already decoded and kept are not decoded again.
+void replaceResource(const QString &name, const QByteArray &data);
 
 // A picture decoded by its content: JPEG through libjpeg, GIF through giflib, BMP through Qt
 // once its data is known to be complete, PNG through Qt. The result is a 32-bit image, with alpha

@@ -12,8 +12,10 @@
 #include "tests/support/ScreensOfRatios.h"
 #include "tests/support/TestSupport.h"
 
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -209,6 +211,23 @@ QStringList playVogelhaus(qreal ratio) {
 
 using Play = std::function<QStringList(qreal)>;
 
+// A press where the pointer stands on device pixel (x, y) of the box, as the window system
+// reports it: in logical coordinates, a fraction where the ratio makes one.
+void pressOnDevicePixel(platform::PaintBox *box, QPoint device) {
+    const QPointF at = QPointF(device) / box->devicePixelRatioF();
+    QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
+}
+
+// The device pixels logical pixel L is drawn on start at round(L * ratio), halves down.
+int firstDevicePixel(int logical, qreal ratio) {
+    return static_cast<int>(std::ceil(logical * ratio - 0.5));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Play)
@@ -265,6 +284,48 @@ private slots:
         for (const QString &line : seen)
             qInfo().noquote() << "LINE" << line;
         QCOMPARE(seen, expected);
+    }
+
+    // Every device pixel of the box reaches the handler as the logical pixel drawn on it.
+    void devicePixelsMapToTheLogicalPixelDrawnThere_data() {
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : ScreenRatios)
+            QTest::addRow("%.1f", ratio) << ratio;
+    }
+    void devicePixelsMapToTheLogicalPixelDrawnThere() {
+        QFETCH(qreal, ratio);
+        QWidget window;
+        window.resize(40, 40);
+        auto *box = new platform::PaintBox(&window);
+        box->setGeometry(0, 0, 40, 40);
+        QList<QPoint> pressed;
+        box->OnMouseDown = [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            pressed << QPoint(x, y);
+        };
+        QVERIFY(showOnScreenWithRatio(window, ratio));
+        for (int logical = 0; logical < 20; ++logical) {
+            const int first = firstDevicePixel(logical, ratio);
+            const int last = firstDevicePixel(logical + 1, ratio) - 1;
+            pressed.clear();
+            pressOnDevicePixel(box, {first, last});
+            pressOnDevicePixel(box, {last, first});
+            QCOMPARE(pressed, QList<QPoint>({{logical, logical}, {logical, logical}}));
+        }
+    }
+
+    // Licht at 200 %: the last device pixel of a white cell places its lamp there, not in the
+    // cell beside it.
+    void lastDevicePixelOfACellIsThatCell() {
+        TfrmAkari form;
+        QVERIFY(showActiveOn(form, 2.0));
+        platform::setRandomSeed(2016);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        const grids::BoardGeometry geometry =
+            form.Board.geometryFor(form.Paintbox1->width(), form.Paintbox1->height());
+        // "Licht" at 1.0 above: cell 1,10 is white and so is the one beside it.
+        const QPoint lastOfCell(2 * (geometry.cellLeft(2)) - 1, 2 * geometry.cellTop(10) + 1);
+        pressOnDevicePixel(form.Paintbox1, lastOfCell);
+        QCOMPARE(lampsOf(form.Board), QStringLiteral("1,10"));
     }
 };
 

@@ -282,7 +282,8 @@ private slots:
         QCOMPARE(enlargement::sharpenedShare(board.image(), board.screenImage()), 0.0);
     }
 
-    // The variant of this picture is no picture at all: only a drawing above ratio 1 reads it.
+    // The variant of this picture is no picture at all: only a drawing above ratio 1 reads it,
+    // and then draws the 1x picture with one warning.
     void theVariantIsDecodedOnlyAboveRatioOne() {
         const QImage picture = platform::loadPicture(QStringLiteral("ratio_lazy"));
         const Canvas plain = [&] {
@@ -294,7 +295,10 @@ private slots:
         board.draw(0, 0, picture);
         QCOMPARE(QColor(board.pixel(1, 1)), QColor(0, 255, 0));
         Canvas dense(4, 4, 2);
-        QVERIFY_THROWS_EXCEPTION(platform::PictureError, dense.draw(0, 0, picture));
+        QTest::ignoreMessage(QtWarningMsg, "Bild ratio_lazy@2x wird nicht verwendet: Ungültiges "
+                                           "Bild: ratio_lazy@2x");
+        dense.draw(0, 0, picture);
+        QCOMPARE(QColor(dense.screenImage().pixel(3, 3)), QColor(0, 255, 0));
     }
 };
 

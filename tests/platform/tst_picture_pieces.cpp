@@ -163,7 +163,8 @@ private slots:
         QVERIFY(other.cacheKey() != first.cacheKey());
     }
 
-    // The lazy picture's variant is no picture at all: only a drawing above ratio 1 reads it.
+    // The lazy picture's variant is no picture at all: only a drawing above ratio 1 reads it,
+    // and then draws the 1x piece with one warning.
     void theVariantIsMadeOnlyAboveRatioOne() {
         const QImage picture = platform::loadPicture(QStringLiteral("ratio_lazy"));
         const QImage piece = finishPicture(cutPicture(picture, {1, 0, 1, 2}), SwapRedBlue);
@@ -171,7 +172,10 @@ private slots:
         plain.draw(2, 1, piece);
         QCOMPARE(QColor(plain.pixel(2, 2)), QColor(0, 255, 0));
         Canvas dense(4, 4, 2);
-        QVERIFY_THROWS_EXCEPTION(platform::PictureError, dense.draw(0, 0, piece));
+        QTest::ignoreMessage(QtWarningMsg, "Bild ratio_lazy@2x wird nicht verwendet: Ungültiges "
+                                           "Bild: ratio_lazy@2x");
+        dense.draw(0, 0, piece);
+        QCOMPARE(QColor(dense.screenImage().pixel(1, 1)), QColor(0, 255, 0));
     }
 };
 
