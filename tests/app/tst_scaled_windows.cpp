@@ -5,6 +5,7 @@
 // screens of ratio 1, 2 and 1.5 and moves each window between them, so one run covers every
 // ratio, and the move itself is what makes a window draw at the new ratio.
 #include "app/UAdventMain.h"
+#include "games/U_Pentomino.h"
 #include "platform/PaintBox.h"
 #include "platform/PictureLabel.h"
 #include "platform/Resources.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSet>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -132,6 +134,12 @@ void addWindowRows() {
             QTest::addRow("%s at %.1f", qPrintable(windowName(day)), ratio) << day << ratio;
 }
 
+// What the program holds on its heap and in mapped blocks, not what the heap keeps for reuse.
+std::size_t bytesInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 } // namespace
 
 class ScaledWindowsTest : public QObject {
@@ -214,6 +222,24 @@ private slots:
             if (!sharper.isNull() && ratio == 2 && labels[i]->size() == labels[i]->picture().size())
                 QVERIFY2(dense[i] == variantAsShown(sharper, *labels[i]), qPrintable(place));
         }
+    }
+
+    // Each reset draws the ground anew; on a dense screen nothing keeps the frames drawn before.
+    void resetsKeepNoOldFrames() {
+        TfrmPentomino form;
+        QVERIFY(showOnScreenWithRatio(form, 2.0));
+        const auto resets = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                QTest::mouseClick(form.btnZurueck, Qt::LeftButton);
+                form.PB1->repaint();
+            }
+        };
+        resets(20);
+        const std::size_t before = bytesInUse();
+        resets(300);
+        const std::size_t after = bytesInUse();
+        QVERIFY2(after < before + (std::size_t{4} << 20),
+                 qPrintable(QStringLiteral("%1 MB more").arg((after - before) >> 20)));
     }
 };
 
