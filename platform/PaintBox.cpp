@@ -52,8 +52,43 @@ void PaintBox::paintEvent(QPaintEvent *) {
     if (screen_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
         painter.fillRect(rect(), palette().color(backgroundRole()));
     painter.drawImage(offset_, screen_);
+    coverLastDevicePixels(painter);
     if (hasFocus())
         drawFocusMark(painter);
+}
+
+// At a fractional ratio a box of odd size ends inside a device pixel that no logical pixel is
+// drawn on (940.5 device rows: the last one half covered). That row and column repeat the
+// picture's last ones, so no edge is left unpainted.
+void PaintBox::coverLastDevicePixels(QPainter &painter) const {
+    const double ratio = devicePixelRatioF();
+    if (screen_.isNull() || screen_.devicePixelRatio() != ratio)
+        return;
+    const auto firstDevicePixel = [ratio](int logical) {
+        return static_cast<int>(std::ceil(logical * ratio - 0.5));
+    };
+    const QSize device(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    const QSize covered(firstDevicePixel(width()), firstDevicePixel(height()));
+    const int right = device.width() - covered.width();
+    const int below = device.height() - covered.height();
+    if (right <= 0 && below <= 0)
+        return;
+    QImage picture = screen_;
+    picture.setDevicePixelRatio(1);
+    const QPoint at(firstDevicePixel(offset_.x()), firstDevicePixel(offset_.y()));
+    painter.save();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio)); // in device pixels
+    const auto repeat = [&](const QRect &sliver, QPoint shift) {
+        if (sliver.isEmpty())
+            return;
+        painter.setClipRect(sliver);
+        painter.drawImage(at + shift, picture);
+    };
+    repeat(QRect(covered.width(), 0, right, covered.height()), {right, 0});
+    repeat(QRect(0, covered.height(), covered.width(), below), {0, below});
+    repeat(QRect(covered.width(), covered.height(), right, below), {right, below});
+    painter.restore();
 }
 
 void PaintBox::setFocusMark(const QRect &mark) {

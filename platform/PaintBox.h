@@ -53,6 +53,7 @@ protected:
 
 private:
     void drawFocusMark(QPainter &painter) const;
+    void coverLastDevicePixels(QPainter &painter) const;
     void show(int x, int y, const QImage &image, const QImage &screen);
     void runPaintHandler();
     QPoint pixelAt(const QPointF &position) const;

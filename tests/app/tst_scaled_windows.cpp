@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSet>
+#include <cmath>
 #include <malloc.h>
 #include <memory>
 
@@ -221,6 +222,32 @@ private slots:
             // Where the label is the picture's own size, the 2x screen shows the variant as is.
             if (!sharper.isNull() && ratio == 2 && labels[i]->size() == labels[i]->picture().size())
                 QVERIFY2(dense[i] == variantAsShown(sharper, *labels[i]), qPrintable(place));
+        }
+    }
+
+    // At 150 % a board of an odd size ends in the middle of a device pixel: that pixel is
+    // painted too, with the rest of the board.
+    void boardsCoverEveryDevicePixel_data() { addWindowRows(); }
+    void boardsCoverEveryDevicePixel() {
+        QFETCH(int, day);
+        QFETCH(qreal, ratio);
+        const std::unique_ptr<QWidget> window = createWindow(day);
+        if (boards(*window).isEmpty())
+            QSKIP("This window has no board.");
+        QVERIFY(showOnScreenWithRatio(*window, ratio));
+        for (platform::PaintBox *box : boards(*window)) {
+            const QRgb unpainted = qRgb(18, 254, 52); // a colour no board uses
+            QImage device(std::ceil(box->width() * ratio), std::ceil(box->height() * ratio),
+                          QImage::Format_RGB32);
+            device.setDevicePixelRatio(ratio);
+            device.fill(unpainted);
+            box->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+            QStringList missed;
+            for (int y = 0; y < device.height(); ++y)
+                for (int x = 0; x < device.width(); ++x)
+                    if (device.pixel(x, y) == unpainted && missed.size() < 3)
+                        missed << QStringLiteral("%1,%2").arg(x).arg(y);
+            QVERIFY2(missed.isEmpty(), qPrintable(missed.join(' ')));
         }
     }
 
