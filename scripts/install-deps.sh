@@ -15,8 +15,8 @@ declare -A group=(
     fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji fonts-noto-core fonts-wqy-microhei
     dpkg-dev file"
   [run]="qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2"
-  [test]="xvfb xauth openbox xdotool wmctrl weston qt6-wayland imagemagick desktop-file-utils
-    appstream file groff-base lintian"
+  [test]="xvfb xauth openbox xdotool wmctrl x11-utils weston qt6-wayland imagemagick
+    desktop-file-utils appstream file groff-base lintian"
 )
 
 names=("$@")
