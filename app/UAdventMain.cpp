@@ -1,5 +1,7 @@
 #include "app/UAdventMain.h"
 
+#include "app/DoorGridKeys.h"
+#include "app/OpenDoorGuard.h"
 #include "common/AppTitle.h"
 #include "games/U_2048.h"
 #include "games/U_Dreipyr.h"
@@ -131,8 +133,12 @@ void TfrmAdventMain::FormCreate() {
     for (int i = 0; i < 24; ++i)
         Raetsel[i] = TRaetsel{i, defs_[i].Name, defs_[i].FormClass, nullptr};
     shuffleDoors();
-    for (int i = 0; i < 24; ++i)
+    QList<QAbstractButton *> doorButtons;
+    for (int i = 0; i < 24; ++i) {
         createDoorButton(i);
+        doorButtons << Raetsel[i].Button;
+    }
+    new DoorGridKeys(doorButtons, columns, this);
 
     // Taken last: a picture preloaded on a worker thread decodes while the window is built.
     composePicture();
@@ -202,6 +208,8 @@ void TfrmAdventMain::RaetselButtonHandler(QObject *Sender) {
         showMinimized();
     // However the door ends, also by an error raised in the puzzle, the calendar comes back.
     const auto comeBack = qScopeGuard([this, minimise] { returnFromDoor(minimise); });
+    // Ends before the calendar comes back, which activates it.
+    const OpenDoorGuard guard(*this);
     try {
         openDoor(door, gridPosition);
     } catch (const std::exception &error) {

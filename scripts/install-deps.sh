@@ -2,20 +2,21 @@
 # Installs the Debian packages of the named groups (default: build run test):
 #   build  compiler, CMake, libraries and the fonts the art program draws with
 #   run    what the program loads at run time: Qt's German texts and the board fonts
-#   test   the virtual display, a headless Wayland compositor with Qt's plug-in for it,
+#   test   the virtual display with a window manager and tools that act as a player's pointer
+#          and task bar, a headless Wayland compositor with Qt's plug-in for it,
 #          screenshots, the validators of the installed files and lintian for the package
 # Does nothing when everything is already there.
 set -euo pipefail
 
 declare -A group=(
   [build]="g++ cmake ninja-build make pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+    qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
     libjpeg-dev libgif-dev zlib1g-dev libsimpleini-dev libfontconfig-dev
     fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji fonts-noto-core fonts-wqy-microhei
     dpkg-dev file"
   [run]="qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2"
-  [test]="xvfb xauth weston qt6-wayland imagemagick desktop-file-utils appstream file groff-base
-    lintian"
+  [test]="xvfb xauth openbox xdotool wmctrl x11-utils weston qt6-wayland imagemagick
+    desktop-file-utils appstream file groff-base lintian"
 )
 
 names=("$@")

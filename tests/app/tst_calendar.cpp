@@ -5,8 +5,11 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -124,7 +127,96 @@ int gridPositionOf(const TfrmAdventMain &main, const QString &name) {
     return -1;
 }
 
+// What a player does to the calendar while a door is open, and what the test saw after it.
+enum class Beside { CloseRequest, Activation, ActivationOfMinimisedDoor, ActivationOverDoorsBox };
+
+struct BesideTheDoor {
+    Beside action = Beside::Activation;
+    bool closeAccepted = false;
+    bool calendarShown = false;
+    bool doorMinimised = true;
+    QString activeAfter;
+};
+BesideTheDoor beside;
+
+// Which window is active: "calendar", "door", "box" or "none".
+QString activeWindowName() {
+    const QWidget *active = QApplication::activeWindow();
+    if (!active)
+        return QStringLiteral("none");
+    if (active == calendar)
+        return QStringLiteral("calendar");
+    return qobject_cast<const QMessageBox *>(active) ? QStringLiteral("box")
+                                                     : QStringLiteral("door");
+}
+
+// The calendar back from the task bar and activated, as a player's click or a task bar does.
+void activateCalendar() {
+    calendar->showNormal();
+    calendar->activateWindow();
+}
+
+// Waits until the given window is active, and notes which one is.
+void noteActiveWindow(const QString &expected) {
+    static_cast<void>(
+        QTest::qWaitFor([&expected] { return activeWindowName() == expected; }, 2000));
+    beside.activeAfter = activeWindowName();
+}
+
+// Does what `beside` asks once it is on screen and active, then ends solved.
+class PlayedBesideForm : public TTaskForm {
+public:
+    void FormShow() override {
+        TTaskForm::FormShow();
+        QTimer::singleShot(0, this, [this] { playBeside(); });
+    }
+
+private:
+    void playBeside() {
+        static_cast<void>(QTest::qWaitForWindowActive(this));
+        switch (beside.action) {
+        case Beside::CloseRequest:
+            beside.closeAccepted = calendar->windowHandle()->close();
+            noteActiveWindow(QStringLiteral("door"));
+            break;
+        case Beside::Activation:
+            activateCalendar();
+            noteActiveWindow(QStringLiteral("door"));
+            break;
+        case Beside::ActivationOfMinimisedDoor:
+            showMinimized();
+            static_cast<void>(
+                QTest::qWaitFor([] { return activeWindowName() != QStringLiteral("door"); }, 2000));
+            activateCalendar();
+            noteActiveWindow(QStringLiteral("door"));
+            break;
+        case Beside::ActivationOverDoorsBox:
+            showOwnBox();
+            break;
+        }
+        beside.calendarShown = calendar->isVisible();
+        beside.doorMinimised = isMinimized();
+        ResultMessage = QStringLiteral("weiter");
+        setModalResult(mrOk);
+    }
+
+    // The door's own box, answered once the calendar has been activated over it.
+    void showOwnBox() {
+        QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Noch nicht fertig."),
+                        QMessageBox::Ok, this);
+        QTimer::singleShot(0, &box, [&box] {
+            static_cast<void>(QTest::qWaitForWindowActive(&box));
+            activateCalendar();
+            noteActiveWindow(QStringLiteral("box"));
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        box.exec();
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Beside)
 
 class CalendarTest : public QObject {
     Q_OBJECT
@@ -325,6 +417,110 @@ private slots:
         QVERIFY(recorder.messages.isEmpty());
         QCOMPARE(main.Picture.image(), before);
         QVERIFY(main.isVisible() && !main.isMinimized());
+    }
+
+    // Nothing a player does to the calendar beside an open door loses the door: it comes back in
+    // front with the focus, and the game goes on to its verdict.
+    void theOpenDoorCannotBeLostBesideTheCalendar_data() {
+        QTest::addColumn<Beside>("action");
+        QTest::addColumn<QString>("activeAfter");
+        QTest::newRow("close request") << Beside::CloseRequest << "door";
+        QTest::newRow("activation") << Beside::Activation << "door";
+        QTest::newRow("minimised door") << Beside::ActivationOfMinimisedDoor << "door";
+        QTest::newRow("door's own box") << Beside::ActivationOverDoorsBox << "box";
+    }
+    void theOpenDoorCannotBeLostBesideTheCalendar() {
+        QFETCH(Beside, action);
+        QFETCH(QString, activeAfter);
+        TRaetselDefTable defs = RaetselDefs();
+        for (TRaetselDef &def : defs)
+            def.FormClass = []() -> TTaskForm * { return new PlayedBesideForm; };
+        TfrmAdventMain main(defs);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        calendar = &main;
+        beside = BesideTheDoor{action, false, false, true, QString()};
+        MessageRecorder recorder;
+        QTest::mouseClick(main.Raetsel[0].Button, Qt::LeftButton);
+        calendar = nullptr;
+
+        QCOMPARE(beside.activeAfter, activeAfter);
+        QVERIFY(!beside.closeAccepted);
+        QVERIFY(beside.calendarShown);
+        QVERIFY(!beside.doorMinimised);
+        QCOMPARE(recorder.messages, QStringList{"weiter"});
+        QVERIFY(hasSnowflakeMark(main.Picture, 0));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&main));
+        // With the door ended, the close box closes the calendar again.
+        QVERIFY(main.windowHandle()->close());
+        QVERIFY(!main.isVisible());
+    }
+
+    void arrowsMoveAlongTheDoorGrid_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("right") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("right at the row's end") << 4 << int(Qt::Key_Right) << 4;
+        QTest::newRow("left") << 8 << int(Qt::Key_Left) << 7;
+        QTest::newRow("left at the row's start") << 10 << int(Qt::Key_Left) << 10;
+        QTest::newRow("down") << 2 << int(Qt::Key_Down) << 7;
+        QTest::newRow("down into the short row") << 18 << int(Qt::Key_Down) << 23;
+        QTest::newRow("down past the short row") << 19 << int(Qt::Key_Down) << 19;
+        QTest::newRow("down at the bottom") << 21 << int(Qt::Key_Down) << 21;
+        QTest::newRow("up") << 22 << int(Qt::Key_Up) << 17;
+        QTest::newRow("up at the top") << 3 << int(Qt::Key_Up) << 3;
+        QTest::newRow("right at the short row's end") << 23 << int(Qt::Key_Right) << 23;
+    }
+    void arrowsMoveAlongTheDoorGrid() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        TfrmAdventMain main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.Raetsel[from].Button->setFocus(Qt::TabFocusReason);
+        MessageRecorder recorder;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), main.Raetsel[to].Button);
+        QCOMPARE(main.focusWidget()->property("Tag").toInt(), to);
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    void returnAndEnterOpenTheFocusedDoor_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void returnAndEnterOpenTheFocusedDoor() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const TRaetselDefTable defs = scriptedDefs();
+        TfrmAdventMain main(defs);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        calendar = &main;
+        script = Script{TTaskForm::mrOk, QStringLiteral("offen"), {}, false, nullptr};
+        const int door = gridPositionOf(main, "Buch");
+        // Reached by arrows from the first door, as a player gets there.
+        main.Raetsel[0].Button->setFocus(Qt::TabFocusReason);
+        for (int row = 0; row < door / 5; ++row)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int column = 0; column < door % 5; ++column)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(main.focusWidget(), main.Raetsel[door].Button);
+        MessageRecorder recorder;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        calendar = nullptr;
+
+        QCOMPARE(script.seenCaption, QStringLiteral("Tarvo-Zerarevuvaviziz 2016 - Buch - "));
+        QCOMPARE(recorder.messages, QStringList{"offen"});
+        QVERIFY(hasSnowflakeMark(main.Picture, door));
+        // The focus is back on the door, where the next key goes on.
+        QTRY_COMPARE(QApplication::focusWidget(), main.Raetsel[door].Button);
     }
 };
 

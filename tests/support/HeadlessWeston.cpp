@@ -19,7 +19,8 @@ constexpr int startTimeoutMs = 10000;
 
 } // namespace
 
-HeadlessWeston::HeadlessWeston() : socketName_(QStringLiteral("advent-test-%1").arg(getpid())) {
+HeadlessWeston::HeadlessWeston(const QString &x11Display)
+    : x11Display_(x11Display), socketName_(QStringLiteral("advent-test-%1").arg(getpid())) {
     if (!runtimeDir_.isValid()) {
         failure_ = QStringLiteral("no private runtime folder: %1").arg(runtimeDir_.errorString());
         return;
@@ -45,6 +46,7 @@ void HeadlessWeston::start() {
     const QByteArray runtime = QFile::encodeName(runtimeDir_.path());
     const QByteArray socket = "--socket=" + socketName_.toLocal8Bit();
     const QByteArray log = QFile::encodeName(runtimeDir_.filePath(QStringLiteral("weston.log")));
+    const QByteArray display = x11Display_.toLocal8Bit();
     pid_ = fork();
     if (pid_ < 0) {
         failure_ = QStringLiteral("fork failed");
@@ -60,8 +62,15 @@ void HeadlessWeston::start() {
     setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("WAYLAND_SOCKET");
-    execlp("weston", "weston", "--backend=headless-backend.so", socket.constData(), outputWidth,
-           outputHeight, "--idle-time=0", "--no-config", static_cast<char *>(nullptr));
+    if (display.isEmpty()) {
+        execlp("weston", "weston", "--backend=headless-backend.so", socket.constData(), outputWidth,
+               outputHeight, "--idle-time=0", "--no-config", static_cast<char *>(nullptr));
+    } else {
+        setenv("DISPLAY", display.constData(), 1);
+        execlp("weston", "weston", "--backend=x11-backend.so", "--use-pixman", socket.constData(),
+               outputWidth, outputHeight, "--idle-time=0", "--no-config",
+               static_cast<char *>(nullptr));
+    }
     std::perror("weston");
     _exit(127);
 }

@@ -7,9 +7,12 @@
 // A headless Weston of the test's own, on a private runtime folder and socket, for tests that
 // need a real Wayland compositor. It starts before the application object exists, ends with the
 // test (by its process id) and also when the test dies, so no compositor is left behind.
+//
+// Given an X display, Weston shows its output in a window there instead: a player's pointer is
+// then the X display's (xdotool), and what Weston shows is a screenshot of that display.
 class HeadlessWeston {
 public:
-    HeadlessWeston();
+    explicit HeadlessWeston(const QString &x11Display = QString());
     ~HeadlessWeston();
     HeadlessWeston(const HeadlessWeston &) = delete;
     HeadlessWeston &operator=(const HeadlessWeston &) = delete;
@@ -27,6 +30,7 @@ private:
     bool waitForSocket();
     QString logTail() const;
 
+    QString x11Display_;
     QTemporaryDir runtimeDir_;
     QString socketName_;
     pid_t pid_ = -1;
