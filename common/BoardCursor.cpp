@@ -164,6 +164,7 @@ void BoardCursor::announce() {
         return;
     QAccessibleEvent focus(place, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    emit announced(place->text(QAccessible::Name));
 }
 
 int typedDigit(const QKeyEvent &key) {

@@ -63,6 +63,10 @@ public:
     // The board changed without a key of the cursor's: frame and name follow.
     void refresh();
 
+signals:
+    // Sent with the focus event that makes a screen reader speak a place: the place's name.
+    void announced(const QString &name);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

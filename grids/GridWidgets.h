@@ -6,6 +6,7 @@
 #include <functional>
 
 class QFrame;
+class QObject;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 // The keyboard cursor on a small board of 3 columns and 2 rows of 20-pixel places: what its keys
@@ -19,13 +20,11 @@ QRect placeRect(const QPoint &place) {
     return {10 + (place.x() - 1) * Side, 5 + (place.y() - 1) * Side, Side + 1, Side + 1};
 }
 
-// Accessibility events as they are sent, by kind and the name of what they are about.
-QStringList events;
-
-void recordEvent(QAccessibleEvent *event) {
-    QAccessibleInterface *about = event->accessibleInterface();
-    if (event->type() == QAccessible::Focus && about)
-        events << about->text(QAccessible::Name);
+QStringList spoken(const QSignalSpy &announced) {
+    QStringList names;
+    for (const QList<QVariant> &announcement : announced)
+        names << announcement.at(0).toString();
+    return names;
 }
 
 class Fixture : public QDialog {
@@ -57,7 +56,10 @@ public:
         };
     }
 
-    void keyPressEvent(QKeyEvent *event) override { passedOn << event->key(); }
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->key() != Qt::Key_Shift && event->key() != Qt::Key_Control)
+            passedOn << event->key();
+    }
 
     QString focusedName() const {
         QAccessibleInterface *board = QAccessible::queryAccessibleInterface(box);
@@ -88,8 +90,6 @@ void open(Fixture &fixture) {
 class BoardCursorTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { events.clear(); }
-
     void theBoardTakesTheFocusWhenItsWindowOpens() {
         Fixture fixture;
         open(fixture);
@@ -198,21 +198,22 @@ private slots:
         QCOMPARE(board->childAt(place->rect().center().x(), place->rect().center().y()), place);
     }
 
-    // A screen reader speaks the place the cursor moves to and the place whose content changed.
+    // A screen reader speaks the place the cursor moves to and the place whose content changed:
+    // the cursor sends a focus event for it (Qt delivers it only to a live screen reader; the
+    // signal sent with it is what a test can see).
     void movesAndChangesAreAnnouncedAsFocus() {
         Fixture fixture;
         open(fixture);
         QTest::qWait(1); // the announcement of the focus the board took when it opened
-        events.clear();
-        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordEvent);
+        const QSignalSpy announced(fixture.cursor, &keyboard::BoardCursor::announced);
         fixture.press(Qt::Key_Right);
         fixture.press(Qt::Key_Right); // at the edge after this one
         fixture.press(Qt::Key_Right);
         fixture.press(Qt::Key_3);
         fixture.press(Qt::Key_Space);
-        QAccessible::installUpdateHandler(previous);
-        QCOMPARE(events, QStringList({"Zeile 1, Spalte 2: leer", "Zeile 1, Spalte 3: leer",
-                                      "Zeile 1, Spalte 3: 3", "Zeile 1, Spalte 3: 3"}));
+        QCOMPARE(spoken(announced),
+                 QStringList({"Zeile 1, Spalte 2: leer", "Zeile 1, Spalte 3: leer",
+                              "Zeile 1, Spalte 3: 3", "Zeile 1, Spalte 3: 3"}));
     }
 
     // Without the focus the board names no focused place and announces nothing.
@@ -221,14 +222,15 @@ private slots:
         open(fixture);
         fixture.button->setFocus();
         QTest::qWait(1);
-        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordEvent);
+        const QSignalSpy announced(fixture.cursor, &keyboard::BoardCursor::announced);
         fixture.cursor->moveTo({2, 2});
-        QAccessible::installUpdateHandler(previous);
-        QVERIFY(events.isEmpty());
+        QVERIFY(announced.isEmpty());
         QCOMPARE(fixture.focusedName(), QStringLiteral("no focused place"));
+        // Tabbing back to the board names its cursor's place after the board.
         fixture.press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), fixture.box);
         QCOMPARE(fixture.focusedName(), QStringLiteral("Zeile 2, Spalte 2: leer"));
+        QTRY_COMPARE(spoken(announced), QStringList{"Zeile 2, Spalte 2: leer"});
     }
 
     void typedDigitsAndEmptyingKeys() {
