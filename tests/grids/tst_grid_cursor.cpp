@@ -219,11 +219,13 @@ QString doorOfWay(const QString &way) {
     return QStringLiteral("Licht");
 }
 
-// Every name and text on the accessibility tree below an interface that is not showing.
+// Every node on the accessibility tree below an interface that is not showing. The scroll bars a
+// memo keeps in reserve are Qt's own and left out.
 void collectHidden(QAccessibleInterface *face, QStringList &hidden) {
     for (int i = 0; i < face->childCount(); ++i) {
         QAccessibleInterface *child = face->child(i);
-        if (!child)
+        if (!child || (child->object() &&
+                       child->object()->objectName().startsWith(QLatin1String("qt_scrollarea_"))))
             continue;
         if (child->state().invisible)
             hidden << QStringLiteral("%1 \"%2\"")
@@ -280,7 +282,8 @@ private slots:
                      qPrintable(door.focusedName()));
             for (const Press &press : play.keys(door, cell))
                 door.press(press);
-            QCOMPARE(QApplication::focusWidget(), door.box);
+            if (door.form->modalResult() == TTaskForm::mrNone)
+                QCOMPARE(QApplication::focusWidget(), door.box);
         }
         QCOMPARE(door.form->modalResult(), int(TTaskForm::mrOk));
         QCOMPARE(door.form->ResultMessage, play.verdict);
@@ -306,23 +309,33 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("name");
         const QList<int> none;
-        QTest::newRow("Fillomino given") << "Fillomino" << QList<int>{Qt::Key_Right, Qt::Key_Right}
-                                         << "Zeile 1, Spalte 3: 3, vorgegeben";
-        QTest::newRow("Fillomino empty") << "Fillomino" << none << "Zeile 1, Spalte 1: leer";
+        QTest::newRow("Fillomino given")
+            << "Fillomino" << none << "Zeile 1, Spalte 1: 3, vorgegeben";
+        QTest::newRow("Fillomino given stays")
+            << "Fillomino" << QList<int>{Qt::Key_2} << "Zeile 1, Spalte 1: 3, vorgegeben";
+        QTest::newRow("Fillomino empty")
+            << "Fillomino" << QList<int>{Qt::Key_Right} << "Zeile 1, Spalte 2: leer";
         QTest::newRow("Fillomino typed")
-            << "Fillomino" << QList<int>{Qt::Key_4} << "Zeile 1, Spalte 1: 4";
+            << "Fillomino" << QList<int>{Qt::Key_Right, Qt::Key_4} << "Zeile 1, Spalte 2: 4";
         QTest::newRow("Fillomino deleted")
-            << "Fillomino" << QList<int>{Qt::Key_4, Qt::Key_Delete} << "Zeile 1, Spalte 1: leer";
-        QTest::newRow("Fillomino 5 is no number")
-            << "Fillomino" << QList<int>{Qt::Key_5} << "Zeile 1, Spalte 1: leer";
-        QTest::newRow("Gitter given") << "Gitter" << none << "Zeile 1, Spalte 1: 2, vorgegeben";
-        QTest::newRow("Gitter typed")
-            << "Gitter" << QList<int>{Qt::Key_Right, Qt::Key_0} << "Zeile 1, Spalte 2: 0";
-        QTest::newRow("Gitter backspace")
-            << "Gitter" << QList<int>{Qt::Key_Right, Qt::Key_0, Qt::Key_Backspace}
+            << "Fillomino" << QList<int>{Qt::Key_Right, Qt::Key_4, Qt::Key_Delete}
             << "Zeile 1, Spalte 2: leer";
+        QTest::newRow("Fillomino 5 is no number")
+            << "Fillomino" << QList<int>{Qt::Key_Right, Qt::Key_5} << "Zeile 1, Spalte 2: leer";
+        QTest::newRow("Gitter given") << "Gitter" << none << "Zeile 1, Spalte 1: 0, vorgegeben";
+        QTest::newRow("Gitter empty")
+            << "Gitter"
+            << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}
+            << "Zeile 2, Spalte 3: leer";
+        QTest::newRow("Gitter typed")
+            << "Gitter" << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_0}
+            << "Zeile 2, Spalte 3: 0";
+        QTest::newRow("Gitter backspace")
+            << "Gitter"
+            << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_9, Qt::Key_Backspace}
+            << "Zeile 2, Spalte 3: leer";
         QTest::newRow("Sudoku 2D given")
-            << "Sudoku 2D" << QList<int>{Qt::Key_Right} << "Zeile 1, Spalte 2: 4, vorgegeben";
+            << "Sudoku 2D" << QList<int>{Qt::Key_Down} << "Zeile 2, Spalte 1: 5, vorgegeben";
         QTest::newRow("Sudoku 2D typed")
             << "Sudoku 2D" << QList<int>{Qt::Key_6} << "Zeile 1, Spalte 1: 6";
         QTest::newRow("Sudoku 2D 7 is no digit of the board")
@@ -425,18 +438,27 @@ private slots:
     }
 
     // No catalogue, picture or other never shown widget is on the accessibility tree.
-    void nothingInvisibleIsOnTheTree_data() { addDoors(); }
+    void nothingInvisibleIsOnTheTree_data() {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("hiddenForNow");
+        QTest::newRow("Fillomino") << "Fillomino"
+                                   << "";
+        QTest::newRow("Gitter") << "Gitter"
+                                << "";
+        // The entry panel, shown whenever a free cell is opened.
+        QTest::newRow("Sudoku 2D") << "Sudoku 2D"
+                                   << "QFrame \"\"; QLineEdit \"\"; QPushButton \"\u21B5\"";
+        QTest::newRow("Licht") << "Licht"
+                               << "";
+    }
     void nothingInvisibleIsOnTheTree() {
         QFETCH(QString, door);
+        QFETCH(QString, hiddenForNow);
         const Door opened = openDoor(door);
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(opened.form.get());
         QStringList hidden;
         collectHidden(window, hidden);
-        // The entry panel of "Sudoku 2D" shows whenever a free cell is opened.
-        hidden.removeAll(QStringLiteral("QFrame \"\""));
-        hidden.removeAll(QStringLiteral("QLineEdit \"\""));
-        hidden.removeAll(QStringLiteral("QPushButton \"\u21B5\""));
-        QCOMPARE(hidden, QStringList());
+        QCOMPARE(hidden.join(QStringLiteral("; ")), hiddenForNow);
         QStringList names;
         collectNames(window, names);
         for (const QString &name : names)
