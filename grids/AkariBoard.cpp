@@ -68,6 +68,20 @@ bool AkariBoard::isWhite(int x, int y) const {
     return onBoard(x, y) && CellType[x][y] >= WhiteCell;
 }
 
+QString AkariBoard::cellContent(const QPoint &cell) const {
+    const int x = cell.x();
+    const int y = cell.y();
+    if (!onBoard(x, y))
+        return {};
+    if (!isWhite(x, y)) {
+        const int number = wallNumber(x, y);
+        return number < 0 ? QStringLiteral("schwarz") : QStringLiteral("schwarz, %1").arg(number);
+    }
+    if (Lamp[x][y] != 0)
+        return QStringLiteral("Lampe");
+    return Lit[x][y] != 0 ? QStringLiteral("beleuchtet") : QStringLiteral("leer");
+}
+
 int AkariBoard::wallNumber(int x, int y) const {
     if (!onBoard(x, y))
         return -1;

@@ -58,6 +58,10 @@ public:
     // Lights each lamp's cell and every white cell in its row and column up to the next wall.
     void RecomputeLight();
 
+    // What a cell holds, in German: "Lampe", "beleuchtet", "leer" (a dark white cell),
+    // "schwarz" or "schwarz, 2" (a wall and its number).
+    QString cellContent(const QPoint &cell) const;
+
     // Every white cell lit and every numbered wall with exactly its number of lamps beside it.
     // That no lamp lights another needs no test: toggle() never allows it. A board that was
     // never set up (no white cell) is not solved.

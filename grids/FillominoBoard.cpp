@@ -75,6 +75,24 @@ bool FillominoBoard::step(const QPoint &cell, bool forward) {
     return true;
 }
 
+bool FillominoBoard::enter(const QPoint &cell, int number) {
+    if (!onBoard(cell) || isGiven(cell) || number < 0 || number > HighestNumber)
+        return false;
+    int &current = Current[cell.x()][cell.y()];
+    const bool changed = current != number;
+    current = number;
+    return changed;
+}
+
+QString FillominoBoard::cellContent(const QPoint &cell) const {
+    if (!onBoard(cell))
+        return {};
+    const int number = Current[cell.x()][cell.y()];
+    if (number == 0)
+        return QStringLiteral("leer");
+    return isGiven(cell) ? QStringLiteral("%1, vorgegeben").arg(number) : QString::number(number);
+}
+
 bool FillominoBoard::isSolved() const {
     for (int x = 1; x <= GridSize; ++x)
         for (int y = 1; y <= GridSize; ++y)

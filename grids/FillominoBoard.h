@@ -45,6 +45,13 @@ public:
     // Given cells and points off the board are left alone; returns whether the cell changed.
     bool step(const QPoint &cell, bool forward);
 
+    // Puts a number 0..HighestNumber (0 empties) into a free cell, as steps would; given cells,
+    // points off the board and other numbers are left alone. Returns whether the cell changed.
+    bool enter(const QPoint &cell, int number);
+
+    // What a cell holds, in German: "3", "3, vorgegeben" or "leer".
+    QString cellContent(const QPoint &cell) const;
+
     // Every cell holds its stored solution number; the region rules are not tested. A board
     // that was never dealt (all empty) is not solved.
     bool isSolved() const;

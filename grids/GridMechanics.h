@@ -226,6 +226,7 @@ public:
 
     // The last paint's cell size placed in a box of the given size.
     BoardGeometry geometryFor(int width, int height) const;
+    const BoardLayout &boardLayout() const { return layout_; }
 
 protected:
     GridBoard(const BoardLayout &layout, QStringList catalogue)

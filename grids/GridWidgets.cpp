@@ -1,5 +1,6 @@
 #include "grids/GridWidgets.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 #include "platform/PaintBox.h"
@@ -40,12 +41,31 @@ QPlainTextEdit *addRulesMemo(QWidget *parent, const QRect &geometry, const QStri
                            .documentMargin = 0});
 }
 
-QListWidget *addCatalogueList(QWidget *parent, const QRect &geometry, const QString &resourceName) {
-    auto *listBox = new QListWidget(parent);
-    listBox->setGeometry(geometry);
-    listBox->hide();
+QListWidget *addCatalogueList(QWidget &window, const QString &resourceName) {
+    auto *listBox = new QListWidget;
+    keepOffTheTree(*listBox, window);
     fillCatalogueList(*listBox, resourceName);
     return listBox;
+}
+
+void keepOffTheTree(QWidget &widget, QObject &owner) {
+    widget.hide();
+    widget.setParent(nullptr);
+    QObject::connect(&owner, &QObject::destroyed, &widget, [&widget] { delete &widget; });
+}
+
+keyboard::BoardCursor *addGridCursor(platform::PaintBox &box, const GridBoard &board,
+                                     std::function<QString(const QPoint &cell)> content) {
+    auto *cursor =
+        new keyboard::BoardCursor(box, board.boardLayout().columns, board.boardLayout().rows);
+    cursor->PlaceRect = [&box, &board](const QPoint &cell) {
+        return board.geometryFor(box.width(), box.height()).cellRect(cell.x(), cell.y());
+    };
+    cursor->PlaceAt = [&box, &board](const QPoint &pixel) {
+        return board.geometryFor(box.width(), box.height()).cellAt(pixel.x(), pixel.y());
+    };
+    cursor->Content = std::move(content);
+    return cursor;
 }
 
 } // namespace grids

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <functional>
 
 class QFrame;
+class QObject;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -11,6 +14,10 @@ class QWidget;
 
 namespace platform {
 class PaintBox;
+}
+
+namespace keyboard {
+class BoardCursor;
 }
 
 // The widgets only the grid puzzle windows have; the rest comes from the common window parts.
@@ -33,7 +40,20 @@ QLabel *addClockLabel(QWidget *side);
 QPlainTextEdit *addRulesMemo(QWidget *parent, const QRect &geometry, const QStringList &lines,
                              bool readOnly);
 
-// The hidden list box whose items are the task catalogue, filled from a catalogue resource.
-QListWidget *addCatalogueList(QWidget *parent, const QRect &geometry, const QString &resourceName);
+// The never shown list box whose items are the task catalogue, filled from a catalogue resource.
+// It lies outside the window's widget tree (see keepOffTheTree), so no screen reader reads the
+// solutions in it; the window owns it.
+QListWidget *addCatalogueList(QWidget &window, const QString &resourceName);
+
+// A widget that is never shown and only holds data (a catalogue, a picture): taken out of the
+// widget tree, as nothing invisible belongs on the accessibility tree, and deleted with `owner`.
+void keepOffTheTree(QWidget &widget, QObject &owner);
+
+class GridBoard;
+
+// The keyboard cursor over a grid board's cells, framed where the board's last paint drew them;
+// `content` says in German what a cell holds. A click also moves the cursor to its cell.
+keyboard::BoardCursor *addGridCursor(platform::PaintBox &box, const GridBoard &board,
+                                     std::function<QString(const QPoint &cell)> content);
 
 } // namespace grids

@@ -129,6 +129,23 @@ bool Sudoku2DBoard::solved() const {
     return true;
 }
 
+QString Sudoku2DBoard::cellContent(const QPoint &cell, bool withCandidates) const {
+    const int x = cell.x();
+    const int y = cell.y();
+    if (x < 1 || x > GridSize || y < 1 || y > GridSize)
+        return {};
+    if (Given[x][y] == 1)
+        return QStringLiteral("%1, vorgegeben").arg(Solution[x][y]);
+    QString content = shownText(x, y);
+    if (content.isEmpty())
+        content = QStringLiteral("leer");
+    const QString possible = withCandidates ? candidates(x, y) : QString();
+    if (!possible.isEmpty())
+        content += QStringLiteral(", möglich: ") +
+                   possible.split(QString(), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    return content;
+}
+
 QString Sudoku2DBoard::shownText(int x, int y) const {
     if (Given[x][y] == 1)
         return QString::number(Solution[x][y]);

@@ -59,6 +59,10 @@ public:
     // cell or a cell with a value.
     QString candidates(int x, int y) const;
 
+    // What a cell holds, in German: "5, vorgegeben", the single character shown in a free cell,
+    // or "leer"; with the candidates shown an empty cell adds them ("leer, möglich: 1 4 6").
+    QString cellContent(const QPoint &cell, bool withCandidates) const;
+
     // Every free cell holds the digit of the stored solution. A board that was never dealt (every
     // cell free and empty) is not solved.
     bool solved() const;

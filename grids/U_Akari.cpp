@@ -67,14 +67,16 @@ TfrmAkari::TfrmAkari() {
 
     LampPicture = grids::AkariBoard::transparentLamp(platform::loadPicture("akari_lamp"));
     Image1 = parts::addPicture(Panel1, QRect({104, 544}, LampPicture.size()), LampPicture);
-    Image1->hide();
+    grids::keepOffTheTree(*Image1, *this);
 
-    ListBox1 = grids::addCatalogueList(Panel1, {24, 520, 121, 97}, QStringLiteral("akari"));
+    ListBox1 = grids::addCatalogueList(*this, QStringLiteral("akari"));
     Board.Catalogue = grids::catalogueCopy(*ListBox1); // the puzzle lines
 
     Paintbox1->OnPaint = [this] { Paintbox1Paint(); };
     Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                     int y) { Paintbox1MouseDown(button, shift, x, y); };
+    Cursor = grids::addGridCursor(*Paintbox1, Board,
+                                  [this](const QPoint &cell) { return Board.cellContent(cell); });
 
     connect(Button1, &QPushButton::clicked, this, guarded(&TfrmAkari::Button1Click));
     FormCreate();

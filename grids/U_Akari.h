@@ -15,6 +15,10 @@ namespace platform {
 class PaintBox;
 }
 
+namespace keyboard {
+class BoardCursor;
+}
+
 // "Licht": place lamps on the white cells of a 10 x 10 store so that every cell is lit, no lamp
 // shines on another and every numbered wall has its number of lamps beside it.
 class TfrmAkari : public TTaskForm {
@@ -30,6 +34,7 @@ public:
     QLabel *Image1; // holds the lamp picture; never shown
     QListWidget *ListBox1;
     platform::PaintBox *Paintbox1;
+    keyboard::BoardCursor *Cursor; // the keyboard cursor over the cells
 
     static constexpr int GridSize = grids::AkariBoard::GridSize;
     // The game: CellType, SolutionLamp, Lit, Lamp, CellSize, FontSize, Busy and the puzzle lines.

@@ -1,5 +1,6 @@
 #include "grids/U_Sudoku2D.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 #include "grids/GridWidgets.h"
@@ -71,6 +72,12 @@ Tfrmsudoku2::Tfrmsudoku2() {
     u2pb1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         u2pb1MouseDown(button, shift, x, y);
     };
+    Cursor = grids::addGridCursor(*u2pb1, Board, [this](const QPoint &cell) {
+        return Board.cellContent(cell, u2CB2->isChecked());
+    });
+    Cursor->OnKey = [this](const QPoint &cell, const QKeyEvent &key) {
+        return typeIntoCell(cell, key);
+    };
     FormCreate();
 }
 
@@ -81,7 +88,7 @@ void Tfrmsudoku2::buildSidePanel() {
     u2CB2->setGeometry(32, 254, 129, 17);
     // The memo's last lines run under the check box's top; the box stays clickable above it.
     u2CB2->raise();
-    ListBox1 = grids::addCatalogueList(P10, QRect(24, 512, 121, 97), QStringLiteral("sudoku2d"));
+    ListBox1 = grids::addCatalogueList(*this, QStringLiteral("sudoku2d"));
 }
 
 void Tfrmsudoku2::buildEntryPanel() {
@@ -147,9 +154,26 @@ void Tfrmsudoku2::openEntryPanel() {
 }
 
 void Tfrmsudoku2::D4Click() {
+    // The board, not the next button in the chain, takes the focus back from the closing panel.
+    if (P4->isAncestorOf(focusWidget()))
+        u2pb1->setFocus(Qt::OtherFocusReason);
     P4->hide();
     Board.confirm(Edit1->text());
     u2pb1Paint();
+}
+
+// A digit 1 to 6 is confirmed for a free cell as if typed into its entry panel; Delete and
+// Backspace confirm the fresh cell's text, which shows nothing and has no value.
+bool Tfrmsudoku2::typeIntoCell(const QPoint &cell, const QKeyEvent &key) {
+    const int digit = keyboard::typedDigit(key);
+    const bool emptying = keyboard::isEmptyingKey(key);
+    if (!emptying && (digit < 1 || digit > GridSize))
+        return false;
+    P4->hide();
+    if (Board.select(cell))
+        Board.confirm(emptying ? Board.Digits : QString::number(digit));
+    u2pb1Paint();
+    return true;
 }
 
 bool Tfrmsudoku2::eventFilter(QObject *watched, QEvent *event) {

@@ -6,6 +6,7 @@
 class QAction;
 class QCheckBox;
 class QFrame;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -13,6 +14,10 @@ class QPushButton;
 
 namespace platform {
 class PaintBox;
+}
+
+namespace keyboard {
+class BoardCursor;
 }
 
 // Door "Sudoku 2D": fill the 6 x 6 board with 1..6 so that every row, column and both diagonals
@@ -39,6 +44,8 @@ public:
     QLineEdit *Edit1;
     QPushButton *D4;
     QAction *Enter1; // the Enter shortcut, window-wide, of an otherwise invisible menu
+    // The keyboard cursor over the cells. Return stays the Enter shortcut: Space opens a cell.
+    keyboard::BoardCursor *Cursor;
 
     // The game: Solution, Given, Entry, CellText, SelCol, SelRow, LastTask, CellSize, FontSize,
     // Busy, Digits and Catalogue.
@@ -55,6 +62,7 @@ public:
     void u2pb1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void D4Click();
     void Enter1Click();
+    bool typeIntoCell(const QPoint &cell, const QKeyEvent &key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

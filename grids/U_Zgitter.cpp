@@ -1,5 +1,6 @@
 #include "grids/U_Zgitter.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 #include "grids/GridWidgets.h"
@@ -71,6 +72,12 @@ TfrmZgitter::TfrmZgitter() {
     Paintbox1->OnPaint = [this] { Paintbox1Paint(); };
     Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                     int y) { Paintbox1MouseDown(button, shift, x, y); };
+    Cursor = grids::addGridCursor(*Paintbox1, Board,
+                                  [this](const QPoint &cell) { return Board.cellContent(cell); });
+    Cursor->Description = [this](const QPoint &cell) { return Board.columnSum(cell.x()); };
+    Cursor->OnKey = [this](const QPoint &cell, const QKeyEvent &key) {
+        return typeIntoCell(cell, key);
+    };
     FormCreate();
 }
 
@@ -78,7 +85,7 @@ void TfrmZgitter::buildSidePanel() {
     Button1 = parts::addButton(Panel1, QRect(40, 20, 113, 25), QStringLiteral("Neues Spiel"));
     Label1 = grids::addClockLabel(Panel1);
     Memo1 = grids::addRulesMemo(Panel1, QRect(8, 80, 177, 337), rulesText, true);
-    ListBox1 = grids::addCatalogueList(Panel1, QRect(24, 424, 121, 97), QStringLiteral("zgitter"));
+    ListBox1 = grids::addCatalogueList(*this, QStringLiteral("zgitter"));
 }
 
 void TfrmZgitter::FormCreate() {
@@ -122,6 +129,19 @@ void TfrmZgitter::Paintbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifie
     Board.step(Board.geometryFor(Paintbox1->width(), Paintbox1->height()).cellAt(x, y),
                button == Qt::LeftButton);
     Paintbox1Paint();
+}
+
+// A digit puts itself into a free cell, Delete and Backspace empty it: what clicks on the cell
+// come to.
+bool TfrmZgitter::typeIntoCell(const QPoint &cell, const QKeyEvent &key) {
+    int digit = keyboard::typedDigit(key);
+    if (keyboard::isEmptyingKey(key))
+        digit = grids::ZgitterBoard::Empty;
+    else if (digit < 0)
+        return false;
+    if (Board.enter(cell, digit))
+        Paintbox1Paint();
+    return true;
 }
 
 void TfrmZgitter::Timer1Timer() {

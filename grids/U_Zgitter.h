@@ -5,6 +5,7 @@
 #include "grids/ZgitterBoard.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -13,6 +14,10 @@ class QTimer;
 
 namespace platform {
 class PaintBox;
+}
+
+namespace keyboard {
+class BoardCursor;
 }
 
 // Door "Gitter": fill the 10 x 5 grid so that each row holds 0..9 once, equal digits never touch
@@ -32,6 +37,7 @@ public:
     QListWidget *ListBox1;
     platform::PaintBox *Paintbox1;
     QTimer *Timer1;
+    keyboard::BoardCursor *Cursor; // the keyboard cursor over the cells
 
     // The game: Solution, Given, Current, FontSize, LastTask, CellSize, Busy and Catalogue.
     grids::ZgitterBoard Board;
@@ -45,6 +51,7 @@ public:
     void Paintbox1Paint();
     void Paintbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Timer1Timer();
+    bool typeIntoCell(const QPoint &cell, const QKeyEvent &key);
 
 private:
     void buildSidePanel();

@@ -1,5 +1,6 @@
 #include "grids/U_fillomino.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
@@ -65,12 +66,16 @@ Tfrmfillo::Tfrmfillo() {
     Label1 = grids::addClockLabel(Panel1);
 
     Memo1 = grids::addRulesMemo(Panel1, {8, 80, 177, 377}, RulesText, false);
-    // The catalogue's list box lies below the panel's visible part and is never seen.
-    ListBox1 = grids::addCatalogueList(Panel1, {24, 536, 121, 97}, QStringLiteral("fillomino"));
+    ListBox1 = grids::addCatalogueList(*this, QStringLiteral("fillomino"));
 
     u5pb1->OnPaint = [this] { u5pb1Paint(); };
     u5pb1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         u5pb1MouseDown(button, shift, x, y);
+    };
+    Cursor = grids::addGridCursor(*u5pb1, Board,
+                                  [this](const QPoint &cell) { return Board.cellContent(cell); });
+    Cursor->OnKey = [this](const QPoint &cell, const QKeyEvent &key) {
+        return typeIntoCell(cell, key);
     };
 
     Timer1 = new QTimer(this);
@@ -120,6 +125,19 @@ void Tfrmfillo::u5pb1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, in
     Board.step(Board.geometryFor(u5pb1->width(), u5pb1->height()).cellAt(x, y),
                button == Qt::LeftButton);
     u5pb1Paint();
+}
+
+// Digits 1 to 4 put that number into a free cell, Delete and Backspace empty it: what clicks
+// on the cell come to.
+bool Tfrmfillo::typeIntoCell(const QPoint &cell, const QKeyEvent &key) {
+    int number = keyboard::typedDigit(key);
+    if (keyboard::isEmptyingKey(key))
+        number = 0;
+    else if (number < 1 || number > grids::FillominoBoard::HighestNumber)
+        return false;
+    if (Board.enter(cell, number))
+        u5pb1Paint();
+    return true;
 }
 
 void Tfrmfillo::Timer1Timer() {

@@ -5,6 +5,7 @@
 #include "grids/FillominoBoard.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -13,6 +14,10 @@ class QTimer;
 
 namespace platform {
 class PaintBox;
+}
+
+namespace keyboard {
+class BoardCursor;
 }
 
 // "Fillomino": fill the 5 x 5 board so that equal numbers form regions as large as their number.
@@ -31,6 +36,7 @@ public:
     QListWidget *ListBox1;
     platform::PaintBox *u5pb1;
     QTimer *Timer1;
+    keyboard::BoardCursor *Cursor; // the keyboard cursor over the cells
 
     static constexpr int GridSize = grids::FillominoBoard::GridSize;
     // The game: Solution, Given, Current, LastTask, CellSize, FontSize, Busy and Catalogue.
@@ -45,4 +51,5 @@ public:
     void u5pb1Paint();
     void u5pb1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Timer1Timer();
+    bool typeIntoCell(const QPoint &cell, const QKeyEvent &key);
 };

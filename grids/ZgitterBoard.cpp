@@ -86,6 +86,31 @@ bool ZgitterBoard::step(const QPoint &cell, bool forward) {
     return true;
 }
 
+bool ZgitterBoard::enter(const QPoint &cell, int digit) {
+    if (!isFreeCell(cell.x(), cell.y()) || digit < Empty || digit > 9)
+        return false;
+    int &value = Current[cell.x()][cell.y()];
+    const bool changed = value != digit;
+    value = digit;
+    return changed;
+}
+
+QString ZgitterBoard::cellContent(const QPoint &cell) const {
+    const int x = cell.x();
+    const int y = cell.y();
+    if (x < 1 || x > Columns || y < 1 || y > Rows)
+        return {};
+    if (Current[x][y] == Empty)
+        return QStringLiteral("leer");
+    return isFreeCell(x, y) ? QString::number(Current[x][y])
+                            : QStringLiteral("%1, vorgegeben").arg(Current[x][y]);
+}
+
+QString ZgitterBoard::columnSum(int x) const {
+    return x >= 1 && x <= Columns ? QStringLiteral("Spaltensumme %1").arg(Current[x][0])
+                                  : QString();
+}
+
 bool ZgitterBoard::solved() const {
     for (int x = 1; x <= Columns; ++x)
         for (int y = 1; y <= Rows; ++y)

@@ -43,6 +43,15 @@ public:
     // way. Returns true when a cell changed.
     bool step(const QPoint &cell, bool forward);
 
+    // Puts a digit 0..9, or Empty, into a free cell, as steps would. Returns whether the cell
+    // changed.
+    bool enter(const QPoint &cell, int digit);
+
+    // What a cell holds, in German: "5", "5, vorgegeben" or "leer".
+    QString cellContent(const QPoint &cell) const;
+    // The sum printed below a column, in German: "Spaltensumme 23".
+    QString columnSum(int x) const;
+
     // Every cell holds the digit of the stored solution (the rules themselves are not tested).
     bool solved() const;
 

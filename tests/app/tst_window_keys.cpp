@@ -1,4 +1,5 @@
 #include "app/UAdventMain.h"
+#include "platform/PaintBox.h"
 #include "platform/Random.h"
 #include "tests/support/TestSupport.h"
 
@@ -26,10 +27,11 @@ QList<QWidget *> focusableControls(QWidget &window) {
 }
 
 // Space presses a focused button or ticks a box; both keys are text in an editable memo, and
-// Space is text in an edit.
+// Space is text in an edit. On a board that takes the focus they act on the cursor's cell as a
+// click does.
 bool keyIsTheControlsOwn(QWidget *control, Qt::Key key) {
     const auto *memo = qobject_cast<QPlainTextEdit *>(control);
-    if (memo && !memo->isReadOnly())
+    if ((memo && !memo->isReadOnly()) || qobject_cast<platform::PaintBox *>(control))
         return true;
     return key == Qt::Key_Space &&
            (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control));
