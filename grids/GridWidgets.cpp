@@ -1,5 +1,6 @@
 #include "grids/GridWidgets.h"
 
+#include "common/ValueLabel.h"
 #include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 #include "platform/PaintBox.h"
@@ -27,6 +28,7 @@ QLabel *addClockLabel(QWidget *side) {
     label->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13, true));
     label->move(64, 54);
     label->adjustSize();
+    parts::readWithMeaning(*label, parts::ClockMeaning);
     return label;
 }
 
