@@ -6,10 +6,21 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <exception>
+
+namespace {
+
+// The captions of the buttons that start a game afresh, and of the one that takes a move back.
+const QStringList NewGameCaptions = {QStringLiteral("Neues Spiel"), QStringLiteral("Neuer Versuch"),
+                                     QStringLiteral("Zurücksetzen"), QStringLiteral("Neu mischen")};
+const QStringList TakeBackCaptions = {QStringLiteral("Zug zurücknehmen")};
+
+} // namespace
 
 TTaskForm::TTaskForm(QWidget *parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -22,6 +33,25 @@ TTaskForm::TTaskForm(QWidget *parent) : QDialog(parent) {
     base.setPixelSize(13);
     setFont(base);
     setClientSize(232, 53);
+    addButtonKey(QKeySequence(Qt::CTRL | Qt::Key_N), NewGameCaptions);
+    addButtonKey(QKeySequence(Qt::CTRL | Qt::Key_Z), TakeBackCaptions);
+}
+
+void TTaskForm::addButtonKey(const QKeySequence &key, const QStringList &captions) {
+    auto *shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    // A held key must not deal game after game.
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, [this, captions] { clickButton(captions); });
+}
+
+void TTaskForm::clickButton(const QStringList &captions) {
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        if (captions.contains(button->text()) && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
 }
 
 void TTaskForm::setModalResult(int result) {

@@ -3,7 +3,9 @@
 #include "platform/Dialogs.h"
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 // The base window of every puzzle. The calendar writes TaskName and TaskSubtitle before showing
@@ -13,6 +15,9 @@
 // FormShow runs when the window is first shown (base first: it sets the caption), FormClose
 // when it closes for any reason (own clean-up first, then the base), and FormDestroy once, when
 // the calendar is done with the window, before it deletes it.
+//
+// Ctrl+N presses the window's button that starts afresh ("Neues Spiel", "Neuer Versuch",
+// "Zurücksetzen", "Neu mischen"), Ctrl+Z its "Zug zurücknehmen", whichever control has the focus.
 //
 // A puzzle that cannot set itself up (a damaged level, a missing picture) raises an error in
 // FormShow: the window shows the error and closes without a verdict.
@@ -61,6 +66,10 @@ protected:
     void done(int result) override;
 
 private:
+    // A key that presses the window's button with one of these captions, wherever the focus is:
+    // buttons of keyboard-played windows take no focus, and a focused board keeps its keys.
+    void addButtonKey(const QKeySequence &key, const QStringList &captions);
+    void clickButton(const QStringList &captions);
     void setUp();
     void endModalLoop(int result);
     bool modalLoopPending() const;

@@ -49,6 +49,8 @@ QPlainTextEdit *addMemo(QWidget *parent, const QRect &geometry, const QStringLis
     if (!style.tabStop)
         memo->setFocusPolicy(Qt::ClickFocus);
     memo->setReadOnly(style.readOnly);
+    // As the classic memo: Tab moves on to the next control, it never types a tab character.
+    memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -68,7 +70,9 @@ QLabel *addTaskText(QWidget *parent, const QRect &geometry, const QStringList &l
     auto *label = new QLabel(lines.join('\n'), parent);
     label->setGeometry(geometry);
     label->setAlignment(alignment);
-    label->setAccessibleName(TaskTextName);
+    // A label has no text of its own for a screen reader beyond its name: the name must stay
+    // the text it shows, so "Aufgabe" says what it is.
+    label->setAccessibleDescription(TaskTextName);
     return label;
 }
 

@@ -47,12 +47,14 @@ struct MemoStyle {
     int documentMargin = 2;
 };
 
-// The classic memo: a text shown line by line, wrapped at the memo's width, without scroll bars.
-// Every memo holds a task text, and a screen reader calls it so: "Aufgabe".
+// The classic memo: a text shown line by line, wrapped at the memo's width, without scroll bars;
+// Tab passes the focus on. Every memo holds a task text, and a screen reader calls it so:
+// "Aufgabe".
 QPlainTextEdit *addMemo(QWidget *parent, const QRect &geometry, const QStringList &lines,
                         const MemoStyle &style);
 
-// A task text set line by line in a label; a screen reader calls it "Aufgabe".
+// A task text set line by line in a label; a screen reader reads the text as its name and
+// describes it as "Aufgabe".
 QLabel *addTaskText(QWidget *parent, const QRect &geometry, const QStringList &lines,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 

@@ -1,5 +1,6 @@
 #include "games/U_2048.h"
 
+#include "common/ValueLabel.h"
 #include "common/WindowParts.h"
 #include "games/CaptionPanel.h"
 
@@ -70,6 +71,7 @@ void Tfrm2048::buildSidePanel() {
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(parts::pixelFont(QStringLiteral("Verdana"), 16, true));
     games::setTextColour(*Label2, games::Navy);
+    parts::readWithMeaning(*Label2, Label1->text());
 
     Memo1 =
         parts::addMemo(Panel1, {12, 96, 205, 369}, TaskText, {.background = parts::SidePanelGrey});

@@ -1,5 +1,6 @@
 #include "games/U_Dreipyr.h"
 
+#include "common/ValueLabel.h"
 #include "common/WindowParts.h"
 #include "games/CaptionPanel.h"
 #include "platform/Clock.h"
@@ -84,6 +85,7 @@ void TfrmDreipyramiden::buildSidePanel(const QImage &sheet) {
     Label4->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12, true));
     games::setTextColour(*Label4, games::Navy);
     Label4->adjustSize();
+    parts::readWithMeaning(*Label4, parts::ClockMeaning);
 
     Memo1 = parts::addMemo(Panel2, QRect(8, 96, 153, 353), RulesText,
                            {.tabStop = false, .background = parts::SidePanelGrey});

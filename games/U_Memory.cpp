@@ -1,5 +1,6 @@
 #include "games/U_Memory.h"
 
+#include "common/ValueLabel.h"
 #include "common/WindowParts.h"
 #include "games/CaptionPanel.h"
 #include "platform/Clock.h"
@@ -78,6 +79,7 @@ void TfrmMemory::buildBottomPanel(const QImage &sheet, const QImage &back) {
 
     Label2 = parts::addLabel(Panel3, 144, 10, QStringLiteral("00:00:00"));
     Label3 = parts::addLabel(Panel3, 280, 10, QStringLiteral("0 Paare"));
+    parts::readWithMeaning(*Label2, parts::ClockMeaning);
     for (QLabel *label : {Label2, Label3}) {
         label->setFont(games::titleFont(19));
         label->adjustSize();

@@ -53,14 +53,12 @@ TfrmSchiebebild::TfrmSchiebebild() : Picture(platform::loadPicture(PictureName))
     Panel2->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
     buildSidePanel();
     buildPicturePanel();
-    Panel1->setFocus();
+    PaintBox1->setFocus();
     FormCreate();
 }
 
 void TfrmSchiebebild::buildSidePanel() {
     Panel1 = parts::addPanel(Panel2, {0, 0, 192, 604}, parts::SidePanelGrey);
-    // The panel holds the focus, so Space and Enter reach no button by chance.
-    Panel1->setFocusPolicy(Qt::StrongFocus);
     Memo1 = parts::addMemo(Panel1, {12, 32, 168, 313}, TaskText,
                            {.tabStop = false, .background = parts::SidePanelGrey});
     Memo1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
@@ -72,8 +70,10 @@ void TfrmSchiebebild::buildPicturePanel() {
     Panel4 = parts::addPanel(Panel2, {192, 0, 727, 604}, Qt::white);
     PaintBox1 = new platform::PaintBox(Panel4);
     PaintBox1->setGeometry(40, 48, SchiebebildGame::Width, SchiebebildGame::Height);
-    // The picture takes the focus from the button, so a stray Space cannot shuffle anew.
-    PaintBox1->setFocusPolicy(Qt::ClickFocus);
+    // The board holds the focus when the window opens, so a stray Space cannot shuffle anew;
+    // the frame around the whole picture shows where the focus is.
+    PaintBox1->setFocusPolicy(Qt::StrongFocus);
+    PaintBox1->setFocusMark(PaintBox1->rect());
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                     int y) { PaintBox1MouseDown(button, shift, x, y); };

@@ -1,6 +1,10 @@
 #include "grids/GridWidgets.h"
 
+<<<<<<< HEAD
 #include "common/BoardCursor.h"
+=======
+#include "common/ValueLabel.h"
+>>>>>>> a11y
 #include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 #include "platform/PaintBox.h"
@@ -28,6 +32,7 @@ QLabel *addClockLabel(QWidget *side) {
     label->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13, true));
     label->move(64, 54);
     label->adjustSize();
+    parts::readWithMeaning(*label, parts::ClockMeaning);
     return label;
 }
 

@@ -45,6 +45,7 @@ TfrmAlberti::TfrmAlberti() {
     Label2 = parts::addLabel(this, 384, 224, QStringLiteral("Nachricht"));
 
     edInput = parts::addEdit(this, {400, 248, 257, 24});
+    Label2->setBuddy(edInput);
     btnReset = parts::addButton(this, {384, 328, 113, 25}, QStringLiteral("Zurücksetzen"));
     btnCheck = riddle::addCheckButton(this, {584, 328, 75, 25}, QStringLiteral("Kontrolle"));
     setTabOrder(edInput, btnReset);

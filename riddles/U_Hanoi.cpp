@@ -1,5 +1,6 @@
 #include "riddles/U_Hanoi.h"
 
+#include "common/ValueLabel.h"
 #include "common/WindowParts.h"
 #include "platform/PaintBox.h"
 
@@ -63,6 +64,8 @@ void TfrmHanoi::buildSidePanel() {
     Label3 = parts::addLabel(Panel2, 104, 152, QString());
     Label5 = parts::addLabel(Panel2, 16, 174, QStringLiteral("Züge"));
     Label6 = parts::addLabel(Panel2, 104, 174, QString());
+    parts::readWithMeaning(*Label3, Label4->text());
+    parts::readWithMeaning(*Label6, Label5->text());
     Button1 = parts::addButton(Panel2, {32, 208, 121, 25}, QStringLiteral("Zurücksetzen"));
     connect(Button1, &QPushButton::clicked, this, &TfrmHanoi::D1Click);
     Label2 = parts::addTaskText(Panel2, {14, 252, 149, 42}, HintText);

@@ -22,6 +22,7 @@ TfrmOstern::TfrmOstern() {
     btnCheck = riddle::addCheckButton(this, {672, 280, 123, 25}, QStringLiteral("Kontrolle"));
     edInput = parts::addEdit(this, {552, 280, 81, 24});
     Label1 = parts::addLabel(this, 472, 284, QStringLiteral("Jahreszahl"));
+    Label1->setBuddy(edInput);
     Memo1 = parts::addMemo(this, {464, 32, 353, 233},
                            {QStringLiteral("Der Weihnachtsmann und der Osterhase spielen "),
                             QStringLiteral("eine nette Partie Schach."),

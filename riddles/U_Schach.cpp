@@ -23,6 +23,7 @@ TfrmKrypto::TfrmKrypto() {
     abbildung = parts::addPicture(this, QRect({16, 16}, firstNote.size()), firstNote);
     Image1 = parts::addPicture(this, QRect({16, 232}, secondNote.size()), secondNote);
     edInput = parts::addEdit(this, {520, 180, 145, 24});
+    Label1->setBuddy(edInput);
     btnCheck = riddle::addCheckButton(this, {520, 218, 145, 25}, QStringLiteral("Überprüfen"));
     connect(edInput, &QLineEdit::textChanged, this, &TfrmKrypto::edInputChange);
     connect(btnCheck, &QPushButton::clicked, this, &TfrmKrypto::btnCheckClick);

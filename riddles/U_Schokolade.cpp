@@ -48,6 +48,9 @@ FunnelPanel addFunnelPanel(QWidget *parent, int top, QChar letter) {
     row.gift->setGeometry(96, 0, 57, 17);
     row.schokolade = new QRadioButton(QStringLiteral("Schokolade"), row.panel);
     row.schokolade->setGeometry(160, 0, 113, 17);
+    // Each choice is heard with its funnel, as it is seen in the funnel's row.
+    for (QRadioButton *button : {row.gift, row.schokolade})
+        button->setAccessibleName(row.label->text() + QStringLiteral(": ") + button->text());
     return row;
 }
 

@@ -22,6 +22,7 @@ TfrmWege::TfrmWege() {
          QStringLiteral("Wie teuer war das Buch?")},
         {});
     Label1 = parts::addLabel(this, 248, 136, QStringLiteral("Preis des Buches in Cent"));
+    Label1->setBuddy(edInput);
     connect(edInput, &QLineEdit::textChanged, this, &TfrmWege::edInputChange);
     connect(btnCheck, &QPushButton::clicked, this, &TfrmWege::btnCheckClick);
     edInput->setFocus();

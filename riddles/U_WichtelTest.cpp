@@ -24,6 +24,9 @@ TfrmWichtelTest::TfrmWichtelTest() {
     edUN = parts::addEdit(this, {552, 28, 84, 24});
     edHUIT = parts::addEdit(this, {552, 60, 84, 24});
     edONZE = parts::addEdit(this, {552, 92, 84, 24});
+    Label1->setBuddy(edUN);
+    Label2->setBuddy(edHUIT);
+    Label3->setBuddy(edONZE);
     btnCheck = riddle::addCheckButton(this, {512, 129, 121, 25}, QStringLiteral("Kontrolle"));
     for (QLineEdit *edit : {edUN, edHUIT, edONZE})
         connect(edit, &QLineEdit::textChanged, this, &TfrmWichtelTest::edUNChange);

@@ -1,8 +1,12 @@
 #include "app/UAdventMain.h"
+#include "platform/PaintBox.h"
+#include "riddles/U_Hanoi.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
 #include <QHash>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +61,46 @@ void countNames(QAccessibleInterface *face, QMap<QString, int> &names) {
         ++names[child->text(QAccessible::Name)];
         countNames(child, names);
     }
+}
+
+const QString TaskTextName = QStringLiteral("Aufgabe");
+
+// How many objects below the interface a screen reader calls "Aufgabe", by name or description.
+int countTaskTexts(QAccessibleInterface *face) {
+    int count = 0;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (!child)
+            continue;
+        if (child->text(QAccessible::Name) == TaskTextName ||
+            child->text(QAccessible::Description) == TaskTextName)
+            ++count;
+        count += countTaskTexts(child);
+    }
+    return count;
+}
+
+// The interfaces below this one whose description is the given text.
+QList<QAccessibleInterface *> describedAs(QAccessibleInterface *face, const QString &description) {
+    QList<QAccessibleInterface *> found;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (!child)
+            continue;
+        if (child->text(QAccessible::Description) == description)
+            found << child;
+        found << describedAs(child, description);
+    }
+    return found;
+}
+
+// What a screen reader calls the edits and radio buttons, in the order Tab visits them.
+QStringList answerFieldNames(QWidget &window) {
+    QStringList names;
+    for (QWidget *w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QRadioButton *>(w))
+            names << accessibleText(w, QAccessible::Name);
+    return names;
 }
 
 // WCAG's relative luminance and contrast ratio.
@@ -197,15 +241,109 @@ private slots:
         QMap<QString, int> names;
         countNames(QAccessible::queryAccessibleInterface(form.get()), names);
         QCOMPARE(names.value(QStringLiteral("Spielfeld")), boards);
-        QCOMPARE(names.value(QStringLiteral("Aufgabe")), taskTexts);
+        QCOMPARE(countTaskTexts(QAccessible::queryAccessibleInterface(form.get())), taskTexts);
     }
 
-    void countersAndClocksReadAsTheyShow() {
-        const std::unique_ptr<TTaskForm> form = openDoorWindow(RaetselDefs()[9]); // "Memory"
-        QMap<QString, int> names;
-        countNames(QAccessible::queryAccessibleInterface(form.get()), names);
-        QCOMPARE(names.value(QStringLiteral("00:00:00")), 1);
-        QCOMPARE(names.value(QStringLiteral("0 Paare")), 1);
+    // A task text in a label is read as its name, and described as "Aufgabe".
+    void taskTextLabelsReadTheirText_data() {
+        QTest::addColumn<int>("door");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Code") << 15
+                              << QStringList{"Auf einem Zettel steht", "     FQMEARYBZEQRVGQY",
+                                             "Hinweis: Die Ringe der Scheibe können mit"};
+        QTest::newRow("Türme") << 12 << QStringList{"D mit nur 17 Zügen ", "Scheibe Ausgangssäule"};
+        QTest::newRow("Memory") << 9
+                                << QStringList{"Für alle 20 Paare stehen 3 Minuten Zeit zur "
+                                               "Verfügung."};
+        QTest::newRow("Vogelhaus")
+            << 10
+            << QStringList{"Das Vogelhaus des Weihnachtsmanns soll mit bunten Spielsteinen, den "
+                           "Pentominos, lückenlos gefüllt werden."};
+    }
+    void taskTextLabelsReadTheirText() {
+        QFETCH(int, door);
+        QFETCH(QStringList, lines);
+        const std::unique_ptr<TTaskForm> form = openDoorWindow(RaetselDefs()[door]);
+        QStringList read;
+        for (QAccessibleInterface *text :
+             describedAs(QAccessible::queryAccessibleInterface(form.get()), TaskTextName)) {
+            QCOMPARE(text->role(), QAccessible::StaticText);
+            read << text->text(QAccessible::Name).split('\n');
+        }
+        for (const QString &line : lines)
+            QVERIFY2(read.contains(line), qPrintable(line));
+    }
+
+    // Every edit and radio button is named after the label beside it.
+    void answerFieldsAreNamedAfterTheirLabels_data() {
+        QTest::addColumn<int>("door");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Test") << 4 << QStringList{"HOCUS", "POCUS", "PRESTO"};
+        QTest::newRow("Kalender") << 7 << QStringList{"Jahreszahl"};
+        QStringList funnels;
+        for (const QChar letter : QStringLiteral("ABCDE"))
+            funnels << QStringLiteral("Trichter %1: Gift").arg(letter)
+                    << QStringLiteral("Trichter %1: Schokolade").arg(letter);
+        QTest::newRow("Schokolade") << 11 << funnels;
+        QTest::newRow("Code") << 15 << QStringList{"Nachricht"};
+        QTest::newRow("Buch") << 19 << QStringList{"Preis des Buches in Cent"};
+        QTest::newRow("Nachricht") << 21 << QStringList{"Nachricht"};
+    }
+    void answerFieldsAreNamedAfterTheirLabels() {
+        QFETCH(int, door);
+        QFETCH(QStringList, names);
+        const std::unique_ptr<TTaskForm> form = openDoorWindow(RaetselDefs()[door]);
+        QCOMPARE(answerFieldNames(*form), names);
+    }
+
+    // Counters and clocks are heard with their meaning, whatever they show.
+    void countersAndClocksReadWithTheirMeaning_data() {
+        QTest::addColumn<int>("door");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Fillomino") << 1 << QStringList{"Spielzeit: 00:00:00"};
+        QTest::newRow("Pyramiden") << 5 << QStringList{"Spielzeit: 00:00:00"};
+        QTest::newRow("1024") << 8 << QStringList{"Punktestand: 4"};
+        QTest::newRow("Memory") << 9 << QStringList{"Spielzeit: 00:00:00", "0 Paare"};
+        QTest::newRow("Türme") << 12 << QStringList{"Gesamtzüge: 17", "Züge: 0"};
+        QTest::newRow("Gitter") << 13 << QStringList{"Spielzeit: 00:00:00"};
+    }
+    void countersAndClocksReadWithTheirMeaning() {
+        QFETCH(int, door);
+        QFETCH(QStringList, names);
+        const std::unique_ptr<TTaskForm> form = openDoorWindow(RaetselDefs()[door]);
+        QMap<QString, int> found;
+        countNames(QAccessible::queryAccessibleInterface(form.get()), found);
+        for (const QString &name : names)
+            QVERIFY2(found.value(name) == 1, qPrintable(name));
+    }
+
+    // The same interface reads the counter's new value after a move.
+    void aCounterIsReadWithItsNewValue() {
+        const std::unique_ptr<TTaskForm> form = openDoorWindow(RaetselDefs()[12]); // "Türme"
+        auto &hanoi = static_cast<TfrmHanoi &>(*form);
+        QAccessibleInterface *moves = QAccessible::queryAccessibleInterface(hanoi.Label6);
+        QCOMPARE(moves->text(QAccessible::Name), QStringLiteral("Züge: 0"));
+        for (const int peg : {1, 3})
+            QTest::mouseClick(hanoi.PB1, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(hanoi.Geometry.pegX(peg), 150));
+        QCOMPARE(moves->text(QAccessible::Name), QStringLiteral("Züge: 1"));
+        QCOMPARE(accessibleText(hanoi.Label3, QAccessible::Name), QStringLiteral("Gesamtzüge: 17"));
+    }
+
+    // "Weihnachten" opens with its board focused, named, and framed while it has the focus.
+    void theSlidingPictureOpensWithItsBoardFocused() {
+        const std::unique_ptr<TTaskForm> form = openDoorWindow(RaetselDefs()[23]);
+        QAccessibleInterface *focused =
+            QAccessible::queryAccessibleInterface(form.get())->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Spielfeld"));
+        auto *board = qobject_cast<platform::PaintBox *>(form->focusWidget());
+        QVERIFY(board);
+        const QPoint edge(0, board->height() / 2);
+        QCOMPARE(board->grab().toImage().pixel(edge + QPoint(1, 0)), qRgb(0, 0, 0));
+        QTest::keyClick(board, Qt::Key_Tab);
+        QVERIFY(!board->hasFocus());
+        QCOMPARE(board->grab().toImage().pixel(edge), board->shown().pixel(edge));
     }
 
     void theCalendarsFocusedDoorStandsOutFromTheSky() {

@@ -86,6 +86,7 @@ private slots:
     void windowScoreIncludesTheNewNumber();
     void windowAddsNothingAfterAPushThatChangesNothing();
     void windowReportsTheEndOnceAndStartsAgain();
+    void windowStartsANewTryByKeysAfterTheEnd();
     void windowWinsByAMergeOnAFullBoard();
     void windowKeysWhateverHasFocus();
     void windowEnterAndSpaceDoNothing();
@@ -298,6 +299,24 @@ void Test2048::windowReportsTheEndOnceAndStartsAgain() {
     QCOMPARE(rowsOf(form.Game), (Rows{{0, 0, 2, 0}, {0, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 0, 0}}));
     QVERIFY(form.InputEnabled);
     QVERIFY(form.ReportPending);
+}
+
+// The button takes no focus: Ctrl+N is the way back into the game for a keyboard player.
+void Test2048::windowStartsANewTryByKeysAfterTheEnd() {
+    Tfrm2048 form;
+    showForm(form);
+    putBoard(form, {{0, 16, 32, 8}, {4, 2, 4, 16}, {2, 4, 2, 4}, {4, 2, 4, 2}});
+    QTest::keyClick(&form, Qt::Key_Left);
+    QCOMPARE(form.lameldung->text(), QStringLiteral("Spielende!\nDas reicht noch nicht!"));
+    QCOMPARE(QApplication::focusWidget(), form.Memo1);
+
+    QTest::keyClick(form.Memo1, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(form.lameldung->text(), QString());
+    QCOMPARE(form.Label2->text(), QStringLiteral("4"));
+    QCOMPARE(rowsOf(form.Game), (Rows{{0, 0, 2, 0}, {0, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 0, 0}}));
+    QTest::keyClick(form.Memo1, Qt::Key_Down);
+    QCOMPARE(rowsOf(form.Game).last(), (QList<int>{0, 2, 2, 0}));
+    QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
 }
 
 void Test2048::windowWinsByAMergeOnAFullBoard() {

@@ -49,8 +49,9 @@ struct Shortcut {
     Qt::KeyboardModifiers modifiers;
 };
 
-constexpr std::array<Shortcut, 10> shortcuts{{
+constexpr std::array<Shortcut, 11> shortcuts{{
     {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_N, Qt::ControlModifier},
     {Qt::Key_C, Qt::ControlModifier},
     {Qt::Key_V, Qt::ControlModifier},
     {Qt::Key_X, Qt::ControlModifier},
