@@ -225,6 +225,28 @@ private slots:
         }
     }
 
+    // A picture of two colours, such as the secret notes' dot patterns, shows in those two
+    // colours only at every ratio: laid on each other the notes' message stays black on white.
+    void dotPatternsKeepTheirTwoColours_data() { addWindowRows(); }
+    void dotPatternsKeepTheirTwoColours() {
+        QFETCH(int, day);
+        QFETCH(qreal, ratio);
+        const std::unique_ptr<QWidget> window = createWindow(day);
+        QList<platform::PictureLabel *> patterns;
+        for (platform::PictureLabel *label : pictureLabels(*window))
+            if (coloursOf(platform::sharperPicture(label->picture())).size() == 2)
+                patterns << label;
+        if (patterns.isEmpty())
+            QSKIP("This window shows no two-coloured picture with a 2x variant.");
+        const QList<QImage> shown = grabOn(*window, patterns, ratio);
+        QCOMPARE(shown.size(), patterns.size());
+        for (int i = 0; i < patterns.size(); ++i) {
+            const QSet<QRgb> own = coloursOf(platform::sharperPicture(patterns[i]->picture())
+                                                 .convertToFormat(QImage::Format_RGB32));
+            QVERIFY2(own.contains(coloursOf(shown[i])), qPrintable(placeOf(*patterns[i], *window)));
+        }
+    }
+
     // At 150 % a board of an odd size ends in the middle of a device pixel: that pixel is
     // painted too, with the rest of the board.
     void boardsCoverEveryDevicePixel_data() { addWindowRows(); }
