@@ -42,6 +42,13 @@ private:
     int height_;
 };
 
+// The number of device pixels a line or border of `logical` pixels takes at a scale: the same
+// everywhere on the picture, so that lines of one width look alike wherever they fall, and never
+// more than the logical pixels cover, so that no cell between two lines loses its inside.
+int deviceWidth(int logical, double scale) {
+    return std::max(1, static_cast<int>(std::floor(logical * scale)));
+}
+
 // Pixel columns from..to (inclusive) of one row.
 struct Span {
     int from;
@@ -247,12 +254,6 @@ void thinLine(Pixels image, QPoint from, QPoint to, QRgb color) {
             at.ry() += stepY;
         }
     }
-}
-
-// The number of device pixels a line or border of `logical` pixels takes at a scale: the same
-// everywhere on the picture, so that lines of one width look alike wherever they fall.
-int deviceWidth(int logical, double scale) {
-    return std::max(1, static_cast<int>(std::lround(logical * scale)));
 }
 
 // The same 1-pixel line on a picture `scale` times as dense: along the main axis it covers the

@@ -98,6 +98,9 @@ struct Board {
 QList<Board> boardsOn(QWidget &window, qreal ratio) {
     if (!showOnScreenWithRatio(window, ratio))
         return {};
+    // The keyboard cursor shows only while a board has the focus: the same on every look.
+    if (QWidget *focused = window.focusWidget())
+        focused->clearFocus();
     QList<Board> shown;
     for (platform::PaintBox *box : boards(window)) {
         QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);

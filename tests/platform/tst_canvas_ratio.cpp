@@ -315,7 +315,7 @@ private slots:
             }
             return widths;
         };
-        const int expected = qMax(1, int(std::lround(ratio)));
+        const int expected = qMax(1, int(std::floor(ratio)));
         QCOMPARE(runsOfBlack(canvas.devicePixel(6)), QSet<int>{expected});
         QCOMPARE(runsOfBlack(canvas.devicePixel(22)), QSet<int>{expected});
     }
