@@ -276,6 +276,32 @@ private slots:
         }
     }
 
+    // The house's grid is drawn anew at every ratio the board moves to, never resampled from
+    // another: its lines are equally wide across the board, also after a denser screen.
+    void theHouseGridIsDrawnAtEveryRatio() {
+        TfrmPentomino form;
+        for (const qreal ratio : {2.0, 1.5, 1.0, 1.5}) {
+            QVERIFY(showOnScreenWithRatio(form, ratio));
+            form.PB1->grab(); // paints at the new ratio now
+            const QImage &screen = form.PB1->shownOnScreen();
+            QCOMPARE(screen.devicePixelRatio(), ratio);
+            QSet<int> widths;
+            for (const int cellRow : {0, 3, 7}) {
+                // Across the middle of a row of cells: the grid's upright lines on white ground.
+                const int logicalRow = form.Game.CellSize * cellRow + form.Game.CellSize / 2;
+                const int y = static_cast<int>(std::ceil(logicalRow * ratio - 0.5));
+                const auto white = [&](int x) { return screen.pixel(x, y) == qRgb(255, 255, 255); };
+                for (int x = 1, start = 1; x < screen.width(); ++x) {
+                    if (screen.pixel(x, y) != PentominoGame::GridColour.rgb())
+                        start = x + 1;
+                    else if (x + 1 < screen.width() && white(x + 1) && white(start - 1))
+                        widths.insert(x + 1 - start);
+                }
+            }
+            QCOMPARE(widths, QSet<int>{static_cast<int>(std::floor(ratio))});
+        }
+    }
+
     // Each reset draws the ground anew; on a dense screen nothing keeps the frames drawn before.
     void resetsKeepNoOldFrames() {
         TfrmPentomino form;
@@ -283,7 +309,7 @@ private slots:
         const auto resets = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 QTest::mouseClick(form.btnZurueck, Qt::LeftButton);
-                form.PB1->repaint();
+                form.PB1->grab(); // paints now
             }
         };
         resets(20);
