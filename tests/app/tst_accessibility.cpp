@@ -337,7 +337,10 @@ private slots:
         QAccessibleInterface *focused =
             QAccessible::queryAccessibleInterface(form.get())->focusChild();
         QVERIFY(focused);
-        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Spielfeld"));
+        // The focus is on the cursor's first piece, on the board named "Spielfeld".
+        QVERIFY(focused->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Zeile 1, Spalte 1: Teil ")));
+        QCOMPARE(focused->parent()->text(QAccessible::Name), QStringLiteral("Spielfeld"));
         auto *board = qobject_cast<platform::PaintBox *>(form->focusWidget());
         QVERIFY(board);
         const QPoint edge(0, 40); // the middle of the first piece's left edge

@@ -279,6 +279,18 @@ private slots:
         QVERIFY(keyboard::isEmptyingKey(key(Qt::Key_Backspace)));
         QVERIFY(!keyboard::isEmptyingKey(key(Qt::Key_Space)));
     }
+
+    void leftClickKeys() {
+        const auto key = [](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            return QKeyEvent(QEvent::KeyPress, code, modifiers);
+        };
+        QVERIFY(keyboard::isLeftClickKey(key(Qt::Key_Space)));
+        QVERIFY(keyboard::isLeftClickKey(key(Qt::Key_Return)));
+        QVERIFY(keyboard::isLeftClickKey(key(Qt::Key_Enter, Qt::KeypadModifier)));
+        QVERIFY(!keyboard::isLeftClickKey(key(Qt::Key_Space, Qt::ShiftModifier)));
+        QVERIFY(!keyboard::isLeftClickKey(key(Qt::Key_Return, Qt::ControlModifier)));
+        QVERIFY(!keyboard::isLeftClickKey(key(Qt::Key_Menu)));
+    }
 };
 
 ADVENT_TEST_MAIN(BoardCursorTest)
