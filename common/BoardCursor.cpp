@@ -23,6 +23,8 @@ platform::PaintBox &BoardCursor::box() const {
 }
 
 QString BoardCursor::nameOf(const QPoint &place) const {
+    if (Name)
+        return Name(place);
     const QString content = Content ? Content(place) : QString();
     return QStringLiteral("Zeile %1, Spalte %2: %3").arg(place.y()).arg(place.x()).arg(content);
 }
@@ -82,6 +84,14 @@ bool BoardCursor::eventFilter(QObject *watched, QEvent *event) {
 bool BoardCursor::keyPress(const QKeyEvent &key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
+    if (OnKeyFirst) {
+        const QPointer<BoardCursor> alive(this);
+        if (OnKeyFirst(place_, key)) {
+            if (alive)
+                refresh();
+            return true;
+        }
+    }
     switch (key.key()) {
     case Qt::Key_Space:
         if (!plain && modifiers != Qt::ShiftModifier)
@@ -110,7 +120,15 @@ bool BoardCursor::keyPress(const QKeyEvent &key) {
 }
 
 bool BoardCursor::moveKey(int key) {
-    QPoint target = place_;
+    const std::optional<QPoint> target = stepFrom(place_, key);
+    if (!target)
+        return false;
+    moveTo(*target);
+    return true;
+}
+
+std::optional<QPoint> BoardCursor::stepFrom(const QPoint &place, int key) const {
+    QPoint target = place;
     switch (key) {
     case Qt::Key_Left:
         target.rx() -= 1;
@@ -131,10 +149,10 @@ bool BoardCursor::moveKey(int key) {
         target.setX(columns_);
         break;
     default:
-        return false;
+        return std::nullopt;
     }
-    moveTo(target); // off the board: the cursor stays at the edge
-    return true;
+    // Off the board: the cursor stays at the edge.
+    return contains(target) ? target : place;
 }
 
 // A click at the place's centre, through the same handlers the mouse calls.
@@ -172,6 +190,12 @@ int typedDigit(const QKeyEvent &key) {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return -1;
     return key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9 ? key.key() - Qt::Key_0 : -1;
+}
+
+bool isLeftClickKey(const QKeyEvent &key) {
+    const int keyCode = key.key();
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           (keyCode == Qt::Key_Space || keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter);
 }
 
 bool isEmptyingKey(const QKeyEvent &key) {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 
@@ -23,7 +24,8 @@ class PaintBox;
 //   - Space, Return and Enter press the left button at the place's centre, Shift+Space and the
 //     menu key the right button, through the paint box's own mouse handlers (a key makes no move
 //     a pointer could not);
-//   - other keys go to OnKey first (digits, Delete), then on to the window;
+//   - other keys go to OnKey first (digits, Delete), then on to the window; OnKeyFirst sees
+//     every key before all of these;
 //   - the place is framed on the screen (PaintBox::setFocusMark) and is the board's focused
 //     accessible child, named "Zeile R, Spalte C: <Inhalt>"; each move or change is announced.
 // A key the window has a shortcut for never reaches the board, so it keeps its meaning.
@@ -45,18 +47,28 @@ public:
     std::function<QPoint(const QPoint &pixel)> PlaceAt;
     // Optional: the board's own keys at the cursor; returns whether the key was taken.
     std::function<bool(const QPoint &place, const QKeyEvent &key)> OnKey;
+    // Optional: as OnKey, but asked before the cursor's own keys, for boards that steer a held
+    // piece with them or whose places are not all there to step on.
+    std::function<bool(const QPoint &place, const QKeyEvent &key)> OnKeyFirst;
+    // Optional: the whole spoken name of a place, for boards of loose pieces that are not
+    // read by row and column ("Stapel 3 von 12: Bambus 5, frei").
+    std::function<QString(const QPoint &place)> Name;
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     QPoint place() const { return place_; }
     platform::PaintBox &box() const;
 
-    // The spoken name of a place: "Zeile R, Spalte C: " + Content.
+    // The spoken name of a place: Name, or else "Zeile R, Spalte C: " + Content.
     QString nameOf(const QPoint &place) const;
     bool contains(const QPoint &place) const;
     // Row-major index of a place, 0 for the top left; and back.
     int indexOf(const QPoint &place) const { return (place.y() - 1) * columns_ + place.x() - 1; }
     QPoint placeAt(int index) const { return {index % columns_ + 1, index / columns_ + 1}; }
+
+    // Where a move key (arrows, Home, End) leads from a place, kept on the board; nothing for
+    // other keys. Boards that steer a held piece use it to go where the cursor would.
+    std::optional<QPoint> stepFrom(const QPoint &place, int key) const;
 
     // Moves the cursor to a place on the board (others are ignored) and announces it.
     void moveTo(const QPoint &place);
@@ -86,6 +98,8 @@ private:
 // The digit a key types (0..9, main row or keypad), or -1 for any other key or a key with Ctrl
 // or Alt.
 int typedDigit(const QKeyEvent &key);
+// Space, Return or Enter without Shift, Ctrl or Alt: the keys that act as the left button.
+bool isLeftClickKey(const QKeyEvent &key);
 // Delete or Backspace: the keys that empty a place.
 bool isEmptyingKey(const QKeyEvent &key);
 

@@ -21,8 +21,10 @@ public:
     static int cellAt(int x, int y);
     static QPoint cellCorner(int cell);
     static QPoint cellCentre(int cell);
+    // The cell at a screen column and row.
+    static int cellOf(int col, int row) { return (row - 1) * Cols + col; }
     // The cell where the picture piece (col, row) belongs.
-    static int homeCell(int col, int row) { return (row - 1) * Cols + col; }
+    static int homeCell(int col, int row) { return cellOf(col, row); }
 
     // 200 random swaps of the cells 1..48, dealt to the pieces column by column.
     void shuffle();

@@ -1,14 +1,17 @@
 #include "games/U_Dreipyr.h"
 
+#include "common/BoardCursor.h"
 #include "common/ValueLabel.h"
 #include "common/WindowParts.h"
 #include "games/CaptionPanel.h"
+#include "games/DreipyrPlaces.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PaintBox.h"
 #include "platform/Resources.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,6 +68,7 @@ TfrmDreipyramiden::TfrmDreipyramiden() {
     Paintbox1->OnPaint = [this] { Paintbox1Paint(); };
     Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                     int y) { Paintbox1MouseDown(button, shift, x, y); };
+    addCursor();
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -94,6 +98,39 @@ void TfrmDreipyramiden::buildSidePanel(const QImage &sheet) {
     pictures_ = CardPictures::cut(sheet);
 }
 
+void TfrmDreipyramiden::addCursor() {
+    Cursor = new keyboard::BoardCursor(*Paintbox1, DreipyrPlaces::Columns, DreipyrPlaces::Rows);
+    Cursor->PlaceRect = [this](const QPoint &place) { return DreipyrPlaces(Game).rect(place); };
+    Cursor->PlaceAt = [this](const QPoint &pixel) {
+        return DreipyrPlaces(Game).placeAt(pixel).value_or(QPoint());
+    };
+    Cursor->Name = [this](const QPoint &place) { return DreipyrPlaces(Game).name(place); };
+    Cursor->Description = [this](const QPoint &) { return DreipyrPlaces(Game).tableState(); };
+    Cursor->OnKeyFirst = [this](const QPoint &place, const QKeyEvent &key) {
+        return tableKey(place, key);
+    };
+}
+
+bool TfrmDreipyramiden::tableKey(const QPoint &place, const QKeyEvent &key) {
+    const DreipyrPlaces places(Game);
+    const bool clickKey = keyboard::isLeftClickKey(key) || key.key() == Qt::Key_Menu ||
+                          (key.key() == Qt::Key_Space && key.modifiers() == Qt::ShiftModifier);
+    if (clickKey)
+        return !places.isOpen(place); // a click there would hit nothing and cost points
+    if (key.modifiers() != Qt::NoModifier)
+        return false;
+    const std::optional<QPoint> target = places.step(place, key.key());
+    if (!target)
+        return false;
+    Cursor->moveTo(*target);
+    return true;
+}
+
+void TfrmDreipyramiden::keepCursorOnAnOpenPlace() {
+    if (const std::optional<QPoint> place = DreipyrPlaces(Game).nearestFrom(Cursor->place()))
+        Cursor->moveTo(*place);
+}
+
 void TfrmDreipyramiden::FormShow() {
     TTaskForm::FormShow();
     Button1Click();
@@ -115,6 +152,7 @@ void TfrmDreipyramiden::startDeal() {
     Label4->setText(platform::clock::formatTime(0));
     Timer1->start();
     Paintbox1Paint();
+    keepCursorOnAnOpenPlace();
     scoreauswerten();
 }
 
@@ -133,6 +171,7 @@ void TfrmDreipyramiden::Paintbox1MouseDown(Qt::MouseButton, Qt::KeyboardModifier
     case DreipyrGame::Click::Played:
     case DreipyrGame::Click::Drawn:
         Paintbox1Paint();
+        keepCursorOnAnOpenPlace();
         scoreauswerten();
         return;
     case DreipyrGame::Click::NoFit:

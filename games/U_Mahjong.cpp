@@ -1,7 +1,11 @@
 #include "games/U_Mahjong.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "games/CaptionPanel.h"
+#include "games/MahjongPiles.h"
+
+#include <QKeyEvent>
 
 namespace {
 
@@ -48,7 +52,47 @@ TfrmMahjong::TfrmMahjong() : Tiles(MahjongTiles::load()) {
     pb1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         pb1MouseDown(button, shift, x, y);
     };
+    addCursor();
     FormCreate();
+}
+
+void TfrmMahjong::addCursor() {
+    Cursor = new keyboard::BoardCursor(*pb1, MahjongGame::LastCol, MahjongGame::LastRow);
+    Cursor->PlaceRect = [this](const QPoint &pile) {
+        TilePlace tile = MahjongPiles(Game).top(pile);
+        if (!tile.isSet())
+            tile = {pile.x(), pile.y(), 1};
+        return QRect(boardGeometry().faceCorner(tile),
+                     QSize(MahjongGeometry::TileSize, MahjongGeometry::TileSize));
+    };
+    Cursor->PlaceAt = [this](const QPoint &pixel) {
+        const TilePlace hit = Game.hitAt(boardGeometry(), pixel.x(), pixel.y());
+        return QPoint(hit.col, hit.row);
+    };
+    Cursor->Name = [this](const QPoint &pile) { return MahjongPiles(Game).name(pile); };
+    Cursor->Description = [this](const QPoint &pile) {
+        return MahjongPiles(Game).whereabouts(pile);
+    };
+    Cursor->OnKeyFirst = [this](const QPoint &pile, const QKeyEvent &key) {
+        return pileKey(pile, key);
+    };
+}
+
+bool TfrmMahjong::pileKey(const QPoint &pile, const QKeyEvent &key) {
+    if (key.modifiers() != Qt::NoModifier)
+        return false;
+    const MahjongPiles piles(Game);
+    const std::optional<QPoint> target =
+        key.key() == Qt::Key_F ? piles.nextFree(pile) : piles.step(pile, key.key());
+    if (!target)
+        return key.key() == Qt::Key_F;
+    Cursor->moveTo(*target);
+    return true;
+}
+
+void TfrmMahjong::keepCursorOnATile() {
+    if (const std::optional<QPoint> pile = MahjongPiles(Game).nearestFrom(Cursor->place()))
+        Cursor->moveTo(*pile);
 }
 
 void TfrmMahjong::buildPanel() {
@@ -77,6 +121,7 @@ void TfrmMahjong::btnZurueckClick() {
     Game.deal();
     pb1Paint();
     showPairCount();
+    keepCursorOnATile();
 }
 
 void TfrmMahjong::pb1Paint() {
@@ -92,6 +137,7 @@ void TfrmMahjong::pb1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, in
     pb1Paint();
     showTileCount();
     showPairCount();
+    keepCursorOnATile();
     if (Game.cleared()) {
         ResultMessage = SolvedText;
         setModalResult(mrOk);

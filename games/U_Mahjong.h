@@ -10,8 +10,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+class QKeyEvent;
+
+namespace keyboard {
+class BoardCursor;
+}
+
 // Door "Steine": free tiles with equal pictures are clicked in pairs and taken away until the
-// board is empty.
+// board is empty. The keyboard cursor stands on the top tiles of the piles: the arrows go to a
+// neighbouring pile, F to the next free tile, Space clicks.
 class TfrmMahjong : public TTaskForm {
     Q_OBJECT
 public:
@@ -27,6 +34,8 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     platform::PaintBox *pb1;
+    // Over the piles of the layout, each stood for by its top tile.
+    keyboard::BoardCursor *Cursor;
 
     MahjongGame Game;
     MahjongTiles Tiles;
@@ -42,6 +51,10 @@ public:
 
 private:
     void buildPanel();
+    void addCursor();
+    bool pileKey(const QPoint &pile, const QKeyEvent &key);
+    // After a deal or a pair taken: the cursor on a pile that still holds tiles.
+    void keepCursorOnATile();
     void showTileCount();
     void showPairCount();
 };

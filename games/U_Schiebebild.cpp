@@ -1,10 +1,12 @@
 #include "games/U_Schiebebild.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "games/CaptionPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace {
@@ -53,7 +55,7 @@ TfrmSchiebebild::TfrmSchiebebild() : Picture(platform::loadPicture(PictureName))
     Panel2->setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
     buildSidePanel();
     buildPicturePanel();
-    PaintBox1->setFocus();
+    addCursor();
     FormCreate();
 }
 
@@ -70,10 +72,6 @@ void TfrmSchiebebild::buildPicturePanel() {
     Panel4 = parts::addPanel(Panel2, {192, 0, 727, 604}, Qt::white);
     PaintBox1 = new platform::PaintBox(Panel4);
     PaintBox1->setGeometry(40, 48, SchiebebildGame::Width, SchiebebildGame::Height);
-    // The board holds the focus when the window opens, so a stray Space cannot shuffle anew;
-    // the frame around the whole picture shows where the focus is.
-    PaintBox1->setFocusPolicy(Qt::StrongFocus);
-    PaintBox1->setFocusMark(PaintBox1->rect());
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                     int y) { PaintBox1MouseDown(button, shift, x, y); };
@@ -87,6 +85,73 @@ void TfrmSchiebebild::buildPicturePanel() {
     ipu0->hide();
     lbMoveCount = addCountLabel(Panel4, 72, 552);
     lbTileCount = addCountLabel(Panel4, 408, 552);
+}
+
+// The board holds the focus when the window opens, so a stray Space cannot shuffle anew.
+void TfrmSchiebebild::addCursor() {
+    Cursor = new keyboard::BoardCursor(*PaintBox1, SchiebebildGame::Cols, SchiebebildGame::Rows);
+    Cursor->PlaceRect = [](const QPoint &place) {
+        const int cell = SchiebebildGame::cellOf(place.x(), place.y());
+        return QRect(SchiebebildGame::cellCorner(cell),
+                     QSize(SchiebebildGame::TileSize, SchiebebildGame::TileSize));
+    };
+    Cursor->PlaceAt = [](const QPoint &pixel) {
+        const QPoint corner =
+            SchiebebildGame::cellCorner(SchiebebildGame::cellAt(pixel.x(), pixel.y()));
+        return corner / SchiebebildGame::TileSize + QPoint(1, 1);
+    };
+    Cursor->Content = [this](const QPoint &place) { return placeContent(place); };
+    Cursor->Description = [this](const QPoint &) { return heldPiece(); };
+    Cursor->OnKeyFirst = [this](const QPoint &place, const QKeyEvent &key) {
+        return carryKey(place, key);
+    };
+}
+
+// "Teil für Zeile 3, Spalte 5": the place where the piece shown here belongs.
+QString TfrmSchiebebild::placeContent(const QPoint &place) const {
+    const QPoint piece = Game.pieceIn(SchiebebildGame::cellOf(place.x(), place.y()));
+    QString text =
+        Game.isRight(piece.x(), piece.y())
+            ? QStringLiteral("richtiges Teil")
+            : QStringLiteral("Teil für Zeile %1, Spalte %2").arg(piece.y()).arg(piece.x());
+    if (Game.Dragging && piece == QPoint(Game.SelCol, Game.SelRow))
+        text += QStringLiteral(", aufgenommen");
+    return text;
+}
+
+QString TfrmSchiebebild::heldPiece() const {
+    if (!Game.Dragging)
+        return {};
+    return QStringLiteral("aufgenommen: Teil für Zeile %1, Spalte %2")
+        .arg(Game.SelRow)
+        .arg(Game.SelCol);
+}
+
+// The drag in steps, through the mouse's own handlers: the press where the piece lies, moves
+// to the places the cursor passes, the release where it stops or, for Escape, where it began.
+bool TfrmSchiebebild::carryKey(const QPoint &place, const QKeyEvent &key) {
+    const QPoint centre = Cursor->PlaceRect(place).center();
+    if (keyboard::isLeftClickKey(key)) {
+        if (Game.Dragging)
+            PaintBox1MouseUp(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+        else
+            PaintBox1MouseDown(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+        return true;
+    }
+    if (!Game.Dragging)
+        return false;
+    if (key.key() == Qt::Key_Escape) {
+        const QPoint start = SchiebebildGame::cellCentre(Game.PiecePos[Game.SelCol][Game.SelRow]);
+        PaintBox1MouseUp(Qt::LeftButton, Qt::NoModifier, start.x(), start.y());
+        return true;
+    }
+    const std::optional<QPoint> target = Cursor->stepFrom(place, key.key());
+    if (!target || key.modifiers() != Qt::NoModifier)
+        return false;
+    Cursor->moveTo(*target);
+    const QPoint over = Cursor->PlaceRect(*target).center();
+    PaintBox1MouseMove(Qt::NoModifier, over.x(), over.y());
+    return true;
 }
 
 void TfrmSchiebebild::FormShow() {

@@ -12,8 +12,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+class QKeyEvent;
+
+namespace keyboard {
+class BoardCursor;
+}
+
 // Door "Weihnachten": the shuffled Christmas picture is put together again by dragging pieces
 // onto each other's places. Pieces in their right place show in colour, the others in grey.
+// By keys the drag is made in steps: Space picks the piece up, the arrows carry it, Space puts
+// it down and Escape puts it back.
 class TfrmSchiebebild : public TTaskForm {
     Q_OBJECT
 public:
@@ -28,6 +36,8 @@ public:
     QLabel *ipu0;
     QLabel *lbMoveCount;
     QLabel *lbTileCount;
+    // Over the pieces' places: Space picks a piece up and puts it down where the cursor is.
+    keyboard::BoardCursor *Cursor;
 
     QImage Picture;
     SchiebebildPicture Pieces;
@@ -50,6 +60,10 @@ public:
 private:
     void buildSidePanel();
     void buildPicturePanel();
+    void addCursor();
+    QString placeContent(const QPoint &place) const;
+    QString heldPiece() const;
+    bool carryKey(const QPoint &place, const QKeyEvent &key);
     void finishWhenComplete();
 
     bool finished_ = false;

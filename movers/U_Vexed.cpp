@@ -1,9 +1,11 @@
 #include "movers/U_Vexed.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "platform/Resources.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -59,7 +61,7 @@ TfrmVexed::TfrmVexed() : Wall(platform::loadPicture(WallName)) {
     };
     Image1 = parts::addPicture(this, {240, 544, 64, 64}, Wall);
     Image1->hide();
-    btnZurueck->setFocus();
+    addCursor();
     FormCreate();
 }
 
@@ -73,6 +75,113 @@ void TfrmVexed::buildPanel() {
     Memo1 =
         parts::addMemo(Panel1, {8, 78, 177, 377}, TaskText,
                        {.readOnly = false, .tabStop = false, .background = parts::SidePanelGrey});
+}
+
+void TfrmVexed::addCursor() {
+    Cursor = new keyboard::BoardCursor(*Pbox1, VexedGame::LastCol, VexedGame::LastRow);
+    Cursor->PlaceRect = [this](const QPoint &cell) {
+        return QRect(storeGeometry().cellCorner(cell.x(), cell.y()),
+                     QSize(VexedGeometry::CellSize + 1, VexedGeometry::CellSize + 1));
+    };
+    Cursor->PlaceAt = [this](const QPoint &pixel) {
+        return storeGeometry().cellAt(pixel.x(), pixel.y());
+    };
+    Cursor->Content = [this](const QPoint &cell) { return cellContent(cell); };
+    Cursor->OnKeyFirst = [this](const QPoint &cell, const QKeyEvent &key) {
+        return carryKey(cell, key);
+    };
+}
+
+QString TfrmVexed::cellContent(const QPoint &cell) const {
+    const char code = Game->Board[cell.x()][cell.y()];
+    if (code == 'x')
+        return QStringLiteral("Wand");
+    if (!VexedGame::isGift(code))
+        return QStringLiteral("leer");
+    const bool held = Game->Dragging && cell == QPoint(Game->SelCol, Game->SelRow);
+    return QStringLiteral("Geschenk für %1%2")
+        .arg(VexedGame::childOf(code), held ? QStringLiteral(", gehalten") : QString());
+}
+
+bool TfrmVexed::carryKey(const QPoint &cell, const QKeyEvent &key) {
+    if (keyboard::isLeftClickKey(key)) {
+        pickUpOrLetGo(cell);
+        return true;
+    }
+    if (!Game->Dragging || key.modifiers() != Qt::NoModifier)
+        return false;
+    if (animating_)
+        return true; // the held gift's row is still settling
+    switch (key.key()) {
+    case Qt::Key_Escape:
+        if (heldGiftMoved_)
+            pickUpOrLetGo(cell);
+        else
+            Game->cancelPickUp();
+        return true;
+    case Qt::Key_Left:
+        carrySideways(-1);
+        return true;
+    case Qt::Key_Right:
+        carrySideways(1);
+        return true;
+    default:
+        // A held gift goes neither up nor down, so the cursor stays on it.
+        return Cursor->stepFrom(cell, key.key()).has_value();
+    }
+}
+
+// A press where the cursor is, or the release where the held gift is.
+void TfrmVexed::pickUpOrLetGo(const QPoint &cell) {
+    if (!Game->Dragging) {
+        const QPoint centre = storeGeometry().cellCentre(cell.x(), cell.y());
+        Pbox1MouseDown(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+        return;
+    }
+    const QPoint held(Game->SelCol, Game->SelRow);
+    const QPoint centre = storeGeometry().cellCentre(held.x(), held.y());
+    const QPointer<TfrmVexed> form(this);
+    Pbox1MouseUp(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+    if (form)
+        followLetGoGift(held);
+}
+
+// The pointer one cell beside the held gift, as a drag sideways moves it. It goes over a cell
+// that does not let the gift go (its own row unless that is a hole, else the first such row
+// from the top, as a drag along the wall row does), so the gift hangs over a hole until Space.
+void TfrmVexed::carrySideways(int step) {
+    const int col = Game->SelCol + step;
+    if (!VexedGeometry::inStore({col, Game->SelRow}))
+        return;
+    const auto letsGo = [this, col](int row) {
+        return Game->Board[col][row] == ' ' && Game->Board[col][row + 1] == ' ';
+    };
+    const int heldRow = Game->SelRow;
+    int row = heldRow;
+    for (int r = 1; r <= VexedGame::LastRow && letsGo(row); ++r)
+        row = r;
+    const QPoint centre = storeGeometry().cellCentre(col, row);
+    const QPointer<TfrmVexed> form(this);
+    Pbox1MouseMove(Qt::NoModifier, centre.x(), centre.y());
+    if (!form)
+        return;
+    if (Game->Dragging)
+        Cursor->moveTo({Game->SelCol, Game->SelRow});
+    else
+        followLetGoGift({col, heldRow}); // a column with holes all the way down
+}
+
+// Down the column from where the gift was let go to where it came to rest, or would have if it
+// teleported on the way.
+void TfrmVexed::followLetGoGift(const QPoint &from) {
+    QPoint cell = from;
+    while (cell.y() < VexedGame::LastRow && Game->Board[cell.x()][cell.y()] == ' ' &&
+           Game->Board[cell.x()][cell.y() + 1] == ' ')
+        cell.ry() += 1;
+    if (cell.y() < VexedGame::LastRow && Game->Board[cell.x()][cell.y()] == ' ' &&
+        VexedGame::isGift(Game->Board[cell.x()][cell.y() + 1]))
+        cell.ry() += 1;
+    Cursor->moveTo(cell);
 }
 
 void TfrmVexed::FormShow() {
@@ -98,16 +207,22 @@ void TfrmVexed::Pbox1Paint() {
 }
 
 void TfrmVexed::Pbox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    if (!animating_)
-        Game->press(storeGeometry().cellAt(x, y));
+    if (animating_)
+        return;
+    Game->press(storeGeometry().cellAt(x, y));
+    heldGiftMoved_ = false;
 }
 
 void TfrmVexed::Pbox1MouseMove(Qt::KeyboardModifiers, int x, int y) {
     if (animating_ || !Game->Dragging)
         return;
     const QPoint cell = storeGeometry().cellAt(x, y);
+    const int heldCol = Game->SelCol;
+    const QPointer<TfrmVexed> form(this);
     runRules(
         [cell](VexedGame &game, const VexedAnimator &animate) { return game.drag(cell, animate); });
+    if (form && Game->SelCol != heldCol)
+        heldGiftMoved_ = true;
 }
 
 void TfrmVexed::Pbox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {

@@ -13,11 +13,21 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
+
+namespace keyboard {
+class BoardCursor;
+}
+
 // Door "Geschenke": drag the gifts sideways until equal neighbours teleport them all away.
 //
 // The falling and vanishing animations let pending events through. While one runs, presses,
 // moves and "Zurücksetzen" are ignored and a release is kept until it has ended, so nothing
 // re-enters the rules; closing the window stops the animation at its next frame.
+//
+// By keys a drag is made in steps: Space picks up the gift under the cursor, Left and Right
+// move the pointer one cell beside it, Space lets go; Escape lets go of a gift that has not
+// moved without anything happening.
 class TfrmVexed : public TTaskForm {
     Q_OBJECT
 public:
@@ -31,6 +41,8 @@ public:
     QPlainTextEdit *Memo1;
     platform::PaintBox *Pbox1;
     QLabel *Image1;
+    // Over the cells of the store.
+    keyboard::BoardCursor *Cursor;
 
     // Shared with a running animation, which keeps the board alive if the window goes meanwhile.
     std::shared_ptr<VexedGame> Game = std::make_shared<VexedGame>();
@@ -53,6 +65,12 @@ private:
     using Rules = std::function<bool(VexedGame &, const VexedAnimator &)>;
 
     void buildPanel();
+    void addCursor();
+    QString cellContent(const QPoint &cell) const;
+    bool carryKey(const QPoint &cell, const QKeyEvent &key);
+    void pickUpOrLetGo(const QPoint &cell);
+    void carrySideways(int step);
+    void followLetGoGift(const QPoint &from);
     void runRules(const Rules &rules);
     static bool showStep(const QPointer<TfrmVexed> &form, const VexedStep &step);
     static bool showVanishing(const QPointer<TfrmVexed> &form, const VexedStep &step);
@@ -61,4 +79,5 @@ private:
     bool animating_ = false;
     bool closing_ = false;
     std::optional<QPoint> pendingRelease_;
+    bool heldGiftMoved_ = false;
 };

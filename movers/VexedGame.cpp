@@ -53,6 +53,10 @@ bool VexedGeometry::inStore(const QPoint &cell) {
            cell.y() <= VexedGame::LastRow;
 }
 
+QString VexedGame::childOf(char gift) {
+    return QString::fromLatin1(lookOf(gift).label);
+}
+
 void VexedGame::load(const QStringList &lines) {
     std::memset(Board, ' ', sizeof Board);
     std::memset(Marks, 0, sizeof Marks);
@@ -72,6 +76,12 @@ void VexedGame::press(const QPoint &cell) {
     Dragging = VexedGeometry::inStore(cell) && isGift(Board[cell.x()][cell.y()]);
     SelCol = Dragging ? cell.x() : 0;
     SelRow = Dragging ? cell.y() : 0;
+}
+
+void VexedGame::cancelPickUp() {
+    Dragging = false;
+    SelCol = 0;
+    SelRow = 0;
 }
 
 bool VexedGame::slide(int col) {
@@ -209,7 +219,7 @@ void VexedGame::paint(platform::Canvas &canvas, const QImage &wall) const {
             }
             canvas.rectangle(corner.x(), corner.y(), corner.x() + 65, corner.y() + 65);
             if (isGift(cell)) {
-                const QString label = QString::fromLatin1(lookOf(cell).label);
+                const QString label = childOf(cell);
                 canvas.setFontColor(lookOf(cell).labelColour);
                 canvas.textOut(corner.x() + 32 - canvas.textWidth(label) / 2, corner.y() + 24,
                                label);

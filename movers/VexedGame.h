@@ -46,6 +46,8 @@ public:
     static constexpr int LastRow = 8;
 
     static bool isGift(char cell) { return cell >= 'a' && cell <= 'h'; }
+    // The child a gift is for, as its label reads ("Anja").
+    static QString childOf(char gift);
 
     // Empties the board and reads the level: character k of text row r goes to (k, r).
     // Raises platform::DataError for a store without gifts.
@@ -56,6 +58,8 @@ public:
     // stopped the rules.
     bool drag(const QPoint &cell, const VexedAnimator &animate);
     bool release(const QPoint &cell, const VexedAnimator &animate);
+    // Lets go of a gift that has not moved, as if it had never been picked up.
+    void cancelPickUp();
     // Lets every unsupported gift fall row by row, teleporting groups met on the way.
     bool nachrutschen(const VexedAnimator &animate);
     // Marks the unbroken runs of the gift at a cell along its row and column; the number marked.

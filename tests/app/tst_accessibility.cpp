@@ -330,16 +330,20 @@ private slots:
         QCOMPARE(accessibleText(hanoi.Label3, QAccessible::Name), QStringLiteral("Gesamtzüge: 17"));
     }
 
-    // "Weihnachten" opens with its board focused, named, and framed while it has the focus.
+    // "Weihnachten" opens with its board focused, named, and its cursor's first piece framed
+    // while it has the focus.
     void theSlidingPictureOpensWithItsBoardFocused() {
         const std::unique_ptr<TTaskForm> form = openDoorWindow(RaetselDefs()[23]);
         QAccessibleInterface *focused =
             QAccessible::queryAccessibleInterface(form.get())->focusChild();
         QVERIFY(focused);
-        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Spielfeld"));
+        // The focus is on the cursor's first piece, on the board named "Spielfeld".
+        QVERIFY(focused->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Zeile 1, Spalte 1: Teil ")));
+        QCOMPARE(focused->parent()->text(QAccessible::Name), QStringLiteral("Spielfeld"));
         auto *board = qobject_cast<platform::PaintBox *>(form->focusWidget());
         QVERIFY(board);
-        const QPoint edge(0, board->height() / 2);
+        const QPoint edge(0, 40); // the middle of the first piece's left edge
         QCOMPARE(board->grab().toImage().pixel(edge + QPoint(1, 0)), qRgb(0, 0, 0));
         QTest::keyClick(board, Qt::Key_Tab);
         QVERIFY(!board->hasFocus());

@@ -178,6 +178,39 @@ private slots:
         QVERIFY(fixture.passedOn.isEmpty());
     }
 
+    // A board of loose pieces names its places itself and may take the cursor's own keys first:
+    // here Space holds a piece and Right carries it, both without a click.
+    void aBoardMayNameItsPlacesAndTakeTheCursorsKeys() {
+        Fixture fixture;
+        bool holding = false;
+        fixture.cursor->Name = [&fixture, &holding](const QPoint &place) {
+            return QStringLiteral("Teil %1%2")
+                .arg(fixture.cursor->indexOf(place) + 1)
+                .arg(holding ? QStringLiteral(", gehalten") : QString());
+        };
+        fixture.cursor->OnKeyFirst = [&fixture, &holding](const QPoint &place,
+                                                          const QKeyEvent &key) {
+            if (key.key() == Qt::Key_Space) {
+                holding = !holding;
+                return true;
+            }
+            if (!holding || key.key() != Qt::Key_Right)
+                return false;
+            fixture.cursor->moveTo(place + QPoint(2, 0));
+            return true;
+        };
+        open(fixture);
+        fixture.press(Qt::Key_Space);
+        QCOMPARE(fixture.focusedName(), QStringLiteral("Teil 1, gehalten"));
+        fixture.press(Qt::Key_Right);
+        QCOMPARE(fixture.focusedName(), QStringLiteral("Teil 3, gehalten"));
+        fixture.press(Qt::Key_Space);
+        fixture.press(Qt::Key_Left);
+        QCOMPARE(fixture.focusedName(), QStringLiteral("Teil 2"));
+        QVERIFY(fixture.clicks.isEmpty());
+        QVERIFY(fixture.passedOn.isEmpty());
+    }
+
     void theBoardHasOneAccessibleChildPerPlace() {
         Fixture fixture;
         open(fixture);
@@ -245,6 +278,18 @@ private slots:
         QVERIFY(keyboard::isEmptyingKey(key(Qt::Key_Delete)));
         QVERIFY(keyboard::isEmptyingKey(key(Qt::Key_Backspace)));
         QVERIFY(!keyboard::isEmptyingKey(key(Qt::Key_Space)));
+    }
+
+    void leftClickKeys() {
+        const auto key = [](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            return QKeyEvent(QEvent::KeyPress, code, modifiers);
+        };
+        QVERIFY(keyboard::isLeftClickKey(key(Qt::Key_Space)));
+        QVERIFY(keyboard::isLeftClickKey(key(Qt::Key_Return)));
+        QVERIFY(keyboard::isLeftClickKey(key(Qt::Key_Enter, Qt::KeypadModifier)));
+        QVERIFY(!keyboard::isLeftClickKey(key(Qt::Key_Space, Qt::ShiftModifier)));
+        QVERIFY(!keyboard::isLeftClickKey(key(Qt::Key_Return, Qt::ControlModifier)));
+        QVERIFY(!keyboard::isLeftClickKey(key(Qt::Key_Menu)));
     }
 };
 

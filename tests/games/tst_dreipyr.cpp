@@ -2,10 +2,12 @@
 #include "games/U_Dreipyr.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <array>
 
@@ -18,6 +20,9 @@ constexpr int EightOfDiamonds = 8;
 constexpr int SevenOfHearts = 20;
 constexpr int TwoOfSpades = 28;
 constexpr int SevenOfSpades = 33;
+constexpr int EightOfSpades = 34;
+constexpr int FourOfDiamonds = 4;
+constexpr int SixOfHearts = 19;
 
 const QString GameOverText = QStringLiteral("Leider nicht geschafft! Bitte neu starten!");
 
@@ -87,7 +92,17 @@ void lastStockCardFitsNothing(TfrmDreipyramiden &form) {
     form.Paintbox1Paint();
 }
 
+const QRegularExpression
+    CardName(QStringLiteral("^Karte: (Karo|Herz|Pik|Kreuz) (Ass|[2-9]|10|Bube|Dame|König), "
+                            "(spielbar|passt nicht)$"));
+
+bool onStockPlace(QWidget *board) {
+    return cursor_reading::focusedName(board).startsWith(QStringLiteral("Stapel: "));
+}
+
 } // namespace
+
+using namespace cursor_reading;
 
 class TestDreipyr : public QObject {
     Q_OBJECT
@@ -374,6 +389,139 @@ private slots:
         QCOMPARE(form.ResultMessage,
                  result == TTaskForm::mrOk ? QStringLiteral("Die Aufgabe ist gelöst!") : QString());
         QCOMPARE(recorder.messages, messages);
+    }
+
+    // Two tops left and the stock: turn a card, try one that does not fit, play both tops.
+    void keysPlayToTheVerdict() {
+        TfrmDreipyramiden form;
+        open(form);
+        DreipyrGame &game = form.Game;
+        removePyramids(game);
+        setCard(game, 1, SevenOfDiamonds);
+        setCard(game, 2, EightOfSpades);
+        setCard(game, DreipyrGame::WasteSlot, FourOfDiamonds);
+        game.Slots[29].Value = SixOfHearts;
+        game.Score = 3994;
+        form.Paintbox1Paint();
+        MessageRecorder recorder;
+        QWidget *board = form.Paintbox1;
+        QCOMPARE(form.focusWidget(), board);
+        press(Qt::Key_Down);
+        QCOMPARE(focusedName(board), QStringLiteral("Stapel: noch 23 Karten"));
+        QCOMPARE(focusedDescription(board),
+                 QStringLiteral("Ablage: Karo 4, 3994 Punkte / Runde 1"));
+        press(Qt::Key_Space);
+        QCOMPARE(focusedName(board), QStringLiteral("Stapel: noch 22 Karten"));
+        QCOMPARE(focusedDescription(board),
+                 QStringLiteral("Ablage: Herz 6, 3990 Punkte / Runde 1"));
+        press(Qt::Key_Up);
+        QCOMPARE(focusedName(board), QStringLiteral("Karte: Pik 8, passt nicht"));
+        press(Qt::Key_Space);
+        QCOMPARE(game.Score, 3990);
+        press(Qt::Key_Left);
+        QCOMPARE(focusedName(board), QStringLiteral("Karte: Karo 7, spielbar"));
+        press(Qt::Key_Space);
+        QCOMPARE(focusedName(board), QStringLiteral("Karte: Pik 8, spielbar"));
+        QCOMPARE(focusedDescription(board),
+                 QStringLiteral("Ablage: Karo 7, 4510 Punkte / Runde 1"));
+        QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
+        press(Qt::Key_Space);
+        QCOMPARE(game.Score, 5020);
+        QCOMPARE(form.modalResult(), int(TTaskForm::mrOk));
+        QCOMPARE(form.ResultMessage, QStringLiteral("Die Aufgabe ist gelöst!"));
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    // From the first open place to the last: the ten bottom cards, then the stock. Arrows and
+    // the click keys on cards that do not fit cost nothing.
+    void theCursorStepsOnlyOnOpenPlaces() {
+        TfrmDreipyramiden form;
+        open(form);
+        QWidget *board = form.Paintbox1;
+        press(Qt::Key_Up);
+        press(Qt::Key_Left);
+        QStringList names{focusedName(board)};
+        for (int k = 0; k < 11; ++k) {
+            press(Qt::Key_Right);
+            names << focusedName(board);
+        }
+        for (int k = 0; k < 10; ++k)
+            QVERIFY2(CardName.match(names[k]).hasMatch(), qPrintable(names[k]));
+        QCOMPARE(names.mid(10), QStringList({"Stapel: noch 23 Karten", "Stapel: noch 23 Karten"}));
+        for (int k = 0; k < 10; ++k) {
+            press(Qt::Key_Left);
+            if (!focusedName(board).endsWith(QStringLiteral("passt nicht")))
+                continue;
+            press(Qt::Key_Space);
+            press(Qt::Key_Return);
+            press(Qt::Key_Space, Qt::ShiftModifier);
+            press(Qt::Key_Menu);
+        }
+        QCOMPARE(focusedName(board), names[0]);
+        QCOMPARE(form.Game.Score, 0);
+        QCOMPARE(form.Game.StockCount, 23);
+    }
+
+    // With the cursor on no open place, the keys that click do nothing: a click there would
+    // cost two points.
+    void clickKeysWhereNothingIsOpenCostNothing() {
+        TfrmDreipyramiden form;
+        open(form);
+        removePyramids(form.Game);
+        form.Paintbox1Paint();
+        QCOMPARE(focusedName(form.Paintbox1), QStringLiteral("Karte: keine"));
+        press(Qt::Key_Space);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        press(Qt::Key_Space, Qt::ShiftModifier);
+        press(Qt::Key_Menu);
+        QCOMPARE(form.Game.Score, 0);
+        QCOMPARE(form.Game.StockCount, 23);
+    }
+
+    // A whole game by keys, the player taking the first card that fits, else the stock, until
+    // the verdict or the final message; only the stock costs points.
+    void keysPlayAWholeGame_data() {
+        QTest::addColumn<std::uint32_t>("seed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("result");
+        QTest::newRow("solved in the third deal")
+            << 2u << QStringList{"Runde 2 starten", "Runde 3 starten"} << int(TTaskForm::mrOk);
+        QTest::newRow("short of the points after the third deal")
+            << 4u << QStringList{"Runde 2 starten", "Runde 3 starten", GameOverText}
+            << int(TTaskForm::mrNone);
+    }
+    void keysPlayAWholeGame() {
+        QFETCH(std::uint32_t, seed);
+        QFETCH(QStringList, messages);
+        QFETCH(int, result);
+        MessageRecorder recorder;
+        TfrmDreipyramiden form;
+        open(form, seed);
+        QWidget *board = form.Paintbox1;
+        while (!recorder.messages.contains(GameOverText) &&
+               form.modalResult() == TTaskForm::mrNone) {
+            for (int k = 0; k < 30; ++k)
+                press(Qt::Key_Left);
+            while (!focusedName(board).endsWith(QStringLiteral(", spielbar")) &&
+                   !onStockPlace(board)) {
+                const int at = focusedIndex(board);
+                press(Qt::Key_Right);
+                QVERIFY2(focusedIndex(board) != at, qPrintable(focusedName(board)));
+            }
+            const bool stock = onStockPlace(board);
+            const int before = form.Game.Score;
+            press(Qt::Key_Space);
+            if (stock)
+                QCOMPARE(form.Game.Score, before - 4);
+            else
+                QVERIFY(form.Game.Score >= before + 10);
+        }
+        QCOMPARE(recorder.messages, messages);
+        QCOMPARE(form.modalResult(), result);
+        QCOMPARE(form.Game.Runde, 3);
+        QCOMPARE(form.Game.Score >= DreipyrGame::GoalScore, result == TTaskForm::mrOk);
+        QCOMPARE(form.ResultMessage,
+                 result == TTaskForm::mrOk ? QStringLiteral("Die Aufgabe ist gelöst!") : QString());
     }
 
     void newWindowStartsAtDealOne() {

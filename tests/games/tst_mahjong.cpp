@@ -1,6 +1,7 @@
 #include "games/MahjongGame.h"
 #include "games/U_Mahjong.h"
 #include "platform/Random.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
@@ -130,7 +131,32 @@ private:
     int budget_ = 20000;
 };
 
+// The first seed from 1 on whose deal the solver clears; 0 if none up to 40.
+std::uint32_t solvableSeed(Solver &solver) {
+    for (std::uint32_t candidate = 1; candidate <= 40; ++candidate) {
+        platform::setRandomSeed(candidate);
+        MahjongGame game;
+        game.deal();
+        solver = Solver();
+        if (solver.solve(game))
+            return candidate;
+    }
+    return 0;
+}
+
+int pileIndex(const TilePlace &tile) {
+    return (tile.row - 1) * 16 + tile.col - 1;
+}
+
+// Six piles: a wind on a bamboo, a character between two tiles, a dragon; further down a
+// season, a flower and another season.
+const std::vector<std::pair<TilePlace, int>> WalkFixture = {
+    {{2, 3, 1}, 14}, {{2, 3, 2}, 28}, {{3, 3, 1}, 5}, {{4, 3, 1}, 32},
+    {{3, 5, 1}, 36}, {{7, 5, 1}, 41}, {{9, 5, 1}, 38}};
+
 } // namespace
+
+using namespace cursor_reading;
 
 using Tiles = std::vector<std::pair<TilePlace, int>>;
 Q_DECLARE_METATYPE(TilePlace)
@@ -159,6 +185,9 @@ private slots:
     void windowResetDealsAnew();
     void windowPaintNeverGivesTheVerdict();
     void windowClearedThroughRealClicks();
+    void windowClearedByKeys();
+    void keysWalkThePiles_data();
+    void keysWalkThePiles();
 };
 
 void TestMahjong::dealFollowsTheBagAndItsSwaps_data() {
@@ -453,17 +482,8 @@ void TestMahjong::windowPaintNeverGivesTheVerdict() {
 }
 
 void TestMahjong::windowClearedThroughRealClicks() {
-    // The first seed from 1 on whose deal the solver clears.
-    std::uint32_t seed = 0;
     Solver solver;
-    for (std::uint32_t candidate = 1; candidate <= 40 && seed == 0; ++candidate) {
-        platform::setRandomSeed(candidate);
-        MahjongGame game;
-        game.deal();
-        solver = Solver();
-        if (solver.solve(game))
-            seed = candidate;
-    }
+    const std::uint32_t seed = solvableSeed(solver);
     QVERIFY(seed != 0);
     QCOMPARE(solver.pairs.size(), std::size_t(72));
 
@@ -487,6 +507,86 @@ void TestMahjong::windowClearedThroughRealClicks() {
     QCOMPARE(form.Label1->text(), QStringLiteral("noch 0 Spielsteine"));
     QCOMPARE(form.Label2->text(), QStringLiteral("0 mögliche Paare"));
     QVERIFY(recorder.messages.isEmpty());
+}
+
+// The solver's pairs taken by keys alone: F until the cursor names the tile's pile, then Space.
+void TestMahjong::windowClearedByKeys() {
+    Solver solver;
+    const std::uint32_t seed = solvableSeed(solver);
+    QVERIFY(seed != 0);
+    MessageRecorder recorder;
+    platform::setRandomSeed(seed);
+    TfrmMahjong form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget *board = form.pb1;
+    QCOMPARE(form.focusWidget(), board);
+    QVERIFY(focusedName(board).startsWith(QStringLiteral("Stapel 1 von 90: ")));
+    int left = 144;
+    for (const Pair &pair : solver.pairs) {
+        for (const TilePlace &tile : {pair.first, pair.second}) {
+            for (int k = 0; k < 100 && focusedIndex(board) != pileIndex(tile); ++k)
+                press(Qt::Key_F);
+            QCOMPARE(focusedIndex(board), pileIndex(tile));
+            QCOMPARE(focusedDescription(board), QStringLiteral("Zeile %1, Spalte %2, Lage %3")
+                                                    .arg(tile.row)
+                                                    .arg(tile.col)
+                                                    .arg(tile.layer));
+            QVERIFY2(focusedName(board).endsWith(QStringLiteral(", frei")),
+                     qPrintable(focusedName(board)));
+            press(Qt::Key_Space);
+            if (tile == pair.first)
+                QVERIFY(focusedName(board).endsWith(QStringLiteral(", frei, ausgewählt")));
+        }
+        left -= 2;
+        QCOMPARE(form.Label1->text(), QStringLiteral("noch %1 Spielsteine").arg(left));
+    }
+    QCOMPARE(form.modalResult(), int(TTaskForm::mrOk));
+    QCOMPARE(form.ResultMessage, SolvedText);
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+void TestMahjong::keysWalkThePiles_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("name");
+    const int F = Qt::Key_F;
+    QTest::newRow("F: the first free tile") << QList<int>{F} << "Stapel 1 von 6: Nordwind, frei";
+    QTest::newRow("F again skips a blocked tile")
+        << QList<int>{F, F} << "Stapel 3 von 6: roter Drache, frei";
+    QTest::newRow("F goes round") << QList<int>{F, F, F, F, F, F}
+                                  << "Stapel 1 von 6: Nordwind, frei";
+    QTest::newRow("Right: the next pile")
+        << QList<int>{F, Qt::Key_Right} << "Stapel 2 von 6: Zeichen 5, nicht frei";
+    QTest::newRow("Right at the last pile")
+        << QList<int>{F, Qt::Key_Down, Qt::Key_End, Qt::Key_Right}
+        << "Stapel 6 von 6: Jahreszeit Herbst, frei";
+    QTest::newRow("Down over an empty row")
+        << QList<int>{F, Qt::Key_Down} << "Stapel 4 von 6: Jahreszeit Frühling, frei";
+    QTest::newRow("Up at the top") << QList<int>{F, Qt::Key_Up} << "Stapel 1 von 6: Nordwind, frei";
+    QTest::newRow("Home") << QList<int>{F, F, Qt::Key_Home} << "Stapel 1 von 6: Nordwind, frei";
+    QTest::newRow("Space selects")
+        << QList<int>{F, Qt::Key_Space} << "Stapel 1 von 6: Nordwind, frei, ausgewählt";
+    QTest::newRow("Space on a blocked tile does nothing")
+        << QList<int>{F, Qt::Key_Right, Qt::Key_Space} << "Stapel 2 von 6: Zeichen 5, nicht frei";
+    QTest::newRow("a season and a flower do not match")
+        << QList<int>{F, Qt::Key_Down, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left}
+        << "Stapel 4 von 6: Jahreszeit Frühling, frei";
+    QTest::newRow("two seasons go, the cursor to the last pile left")
+        << QList<int>{F, Qt::Key_Down, Qt::Key_Space, Qt::Key_End, Qt::Key_Space}
+        << "Stapel 4 von 4: Blume Chrysantheme, frei";
+}
+
+void TestMahjong::keysWalkThePiles() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, name);
+    TfrmMahjong form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Game = boardWith(WalkFixture);
+    form.pb1Paint();
+    for (const int key : keys)
+        press(Qt::Key(key));
+    QCOMPARE(focusedName(form.pb1), name);
 }
 
 ADVENT_TEST_MAIN(TestMahjong)

@@ -3,6 +3,7 @@
 #include "games/U_Schiebebild.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <memory>
@@ -64,7 +65,13 @@ QColor shownColour(const TfrmSchiebebild &form, QPoint at) {
     return form.PaintBox1->shown().pixelColor(at);
 }
 
+QString nameAt(QPoint place, const QString &content) {
+    return QStringLiteral("Zeile %1, Spalte %2: %3").arg(place.y()).arg(place.x()).arg(content);
+}
+
 } // namespace
+
+using namespace cursor_reading;
 
 class TestSchiebebild : public QObject {
     Q_OBJECT
@@ -82,6 +89,9 @@ private slots:
     void restartDealsAnew();
     void spaceAndEnterAfterADragShuffleNothing();
     void lastPieceGreetsThenSolves();
+    void keysPutThePictureTogether();
+    void escapePutsAPickedUpPieceBack();
+    void aCarriedPieceShowsOverTheCursor();
 };
 
 void TestSchiebebild::shuffleForAFixedSeed() {
@@ -270,6 +280,84 @@ void TestSchiebebild::lastPieceGreetsThenSolves() {
     QCOMPARE(form->modalResult(), int(TTaskForm::mrOk));
     QCOMPARE(form->ResultMessage,
              QStringLiteral("Gratulation! Du hast das Bild korrekt zusammengesetzt!"));
+}
+
+// A player who reads the board through its names finds each piece and carries it home by keys.
+void TestSchiebebild::keysPutThePictureTogether() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QWidget *board = form->PaintBox1;
+    QCOMPARE(form->focusWidget(), board);
+    QCOMPARE(focusedName(board), nameAt({1, 1}, QStringLiteral("Teil für Zeile 5, Spalte 7")));
+    QStringList messages;
+    platform::setMessageHook([&](const QString &text) { messages << text; });
+    int moves = 0;
+    for (int cell = 1; cell <= SchiebebildGame::PieceCount; ++cell) {
+        const QPoint home((cell - 1) % 8 + 1, (cell - 1) / 8 + 1);
+        if (placeName(board, cell - 1) == nameAt(home, QStringLiteral("richtiges Teil")))
+            continue;
+        const QString piece =
+            QStringLiteral("Teil für Zeile %1, Spalte %2").arg(home.y()).arg(home.x());
+        const int from = indexEndingWith(board, QStringLiteral(": ") + piece);
+        QVERIFY2(from >= 0, qPrintable(piece));
+        walkTo(board, 8, from);
+        press(Qt::Key_Space);
+        QVERIFY(focusedName(board).endsWith(piece + QStringLiteral(", aufgenommen")));
+        walkTo(board, 8, cell - 1);
+        QCOMPARE(focusedDescription(board), QStringLiteral("aufgenommen: ") + piece);
+        QVERIFY(messages.isEmpty());
+        press(Qt::Key_Space);
+        ++moves;
+        if (form->modalResult() == TTaskForm::mrNone) // else the window has closed
+            QCOMPARE(focusedName(board), nameAt(home, QStringLiteral("richtiges Teil")));
+    }
+    platform::setMessageHook({});
+    QCOMPARE(messages, QStringList({QStringLiteral("Frohe Weihnachten! ;-)")}));
+    QCOMPARE(form->lbMoveCount->text(), QStringLiteral("Züge: %1").arg(moves));
+    QCOMPARE(form->modalResult(), int(TTaskForm::mrOk));
+    QCOMPARE(form->ResultMessage,
+             QStringLiteral("Gratulation! Du hast das Bild korrekt zusammengesetzt!"));
+}
+
+void TestSchiebebild::escapePutsAPickedUpPieceBack() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QWidget *board = form->PaintBox1;
+    press(Qt::Key_Space);
+    QCOMPARE(focusedName(board),
+             nameAt({1, 1}, QStringLiteral("Teil für Zeile 5, Spalte 7, aufgenommen")));
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    QCOMPARE(focusedName(board), nameAt({3, 1}, QStringLiteral("Teil für Zeile 5, Spalte 5")));
+    QCOMPARE(focusedDescription(board), QStringLiteral("aufgenommen: Teil für Zeile 5, Spalte 7"));
+    press(Qt::Key_Escape);
+    QCOMPARE(cellsOf(form->Game), cellsOfSeed());
+    QCOMPARE(form->lbMoveCount->text(), QStringLiteral("Züge: 0"));
+    QCOMPARE(focusedName(board), nameAt({3, 1}, QStringLiteral("Teil für Zeile 5, Spalte 5")));
+    QCOMPARE(focusedDescription(board), QString());
+    // The same steps with Space at the end change the two pieces' places.
+    press(Qt::Key_Space);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    press(Qt::Key_Space);
+    QCOMPARE(focusedName(board), nameAt({1, 1}, QStringLiteral("Teil für Zeile 5, Spalte 5")));
+    QCOMPARE(form->Game.PiecePos[5][5], 1);
+    QCOMPARE(form->Game.PiecePos[7][5], 3);
+    QCOMPARE(form->lbMoveCount->text(), QStringLiteral("Züge: 1"));
+}
+
+// As under the mouse, the picked-up piece is drawn in colour where the cursor carries it, and
+// its own place stays white.
+void TestSchiebebild::aCarriedPieceShowsOverTheCursor() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    press(Qt::Key_Space);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    const QPoint inside(30, 50);
+    QCOMPARE(shownColour(*form, SchiebebildGame::cellCorner(10) + inside),
+             pictureColour(*form, {7, 5}, inside, false));
+    QCOMPARE(shownColour(*form, SchiebebildGame::cellCorner(1) + inside), QColor(Qt::white));
 }
 
 ADVENT_TEST_MAIN(TestSchiebebild)

@@ -31,8 +31,9 @@ struct Key {
     const char *text;
 };
 
-// The keys the windows bind (arrows, Enter, Space) and the keys a player hits anyway.
-constexpr std::array<Key, 26> keys{{
+// The keys the windows bind (arrows, Enter, Space, the menu key, F for the next free tile) and
+// the keys a player hits anyway.
+constexpr std::array<Key, 28> keys{{
     {Qt::Key_Left, ""},       {Qt::Key_Right, ""},      {Qt::Key_Up, ""},
     {Qt::Key_Down, ""},       {Qt::Key_Left, ""},       {Qt::Key_Right, ""},
     {Qt::Key_Up, ""},         {Qt::Key_Down, ""},       {Qt::Key_Return, "\r"},
@@ -41,7 +42,8 @@ constexpr std::array<Key, 26> keys{{
     {Qt::Key_Delete, "\x7f"}, {Qt::Key_Home, ""},       {Qt::Key_End, ""},
     {Qt::Key_PageUp, ""},     {Qt::Key_PageDown, ""},   {Qt::Key_Insert, ""},
     {Qt::Key_F1, ""},         {Qt::Key_F2, ""},         {Qt::Key_Plus, "+"},
-    {Qt::Key_Minus, "-"},     {Qt::Key_A, "a"},
+    {Qt::Key_Minus, "-"},     {Qt::Key_A, "a"},         {Qt::Key_F, "f"},
+    {Qt::Key_Menu, ""},
 }};
 
 struct Shortcut {
@@ -49,7 +51,7 @@ struct Shortcut {
     Qt::KeyboardModifiers modifiers;
 };
 
-constexpr std::array<Shortcut, 11> shortcuts{{
+constexpr std::array<Shortcut, 12> shortcuts{{
     {Qt::Key_A, Qt::ControlModifier},
     {Qt::Key_N, Qt::ControlModifier},
     {Qt::Key_C, Qt::ControlModifier},
@@ -58,6 +60,7 @@ constexpr std::array<Shortcut, 11> shortcuts{{
     {Qt::Key_Z, Qt::ControlModifier},
     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
     {Qt::Key_Left, Qt::ShiftModifier},
+    {Qt::Key_Space, Qt::ShiftModifier},
     {Qt::Key_Return, Qt::ControlModifier},
     {Qt::Key_F4, Qt::AltModifier},
     {Qt::Key_Tab, Qt::ControlModifier},

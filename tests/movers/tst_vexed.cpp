@@ -1,6 +1,7 @@
 #include "movers/U_Vexed.h"
 #include "movers/VexedGame.h"
 #include "platform/Resources.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTimer>
@@ -65,7 +66,17 @@ const QStringList FallingFixture = {"xxxxxxxxxx", "x a      x", "x        x", "x
 const QStringList FallingResult = {"xxxxxxxxxx", "x        x", "x        x", "x        x",
                                    "x        x", "x  b     x", "x  c     x", "xxxxxxxxxx"};
 
+// Two equal gifts one cell apart and another one, all on the floor of the store.
+const QStringList FloorFixture = {"xxxxxxxxxx", "x        x", "x        x", "x        x",
+                                  "x        x", "x        x", "x a a b  x", "xxxxxxxxxx"};
+
+int indexOf(QPoint cell) {
+    return (cell.y() - 1) * VexedGame::LastCol + cell.x() - 1;
+}
+
 } // namespace
+
+using namespace cursor_reading;
 
 class TestVexed : public QObject {
     Q_OBJECT
@@ -80,6 +91,10 @@ private slots:
     void heldGiftNeitherFallsNorTeleports();
     void storedSolutionEmptiesTheStore();
     void windowSolvedByMouse();
+    void windowSolvedByKeys();
+    void keysPickCarryAndLetGo_data();
+    void keysPickCarryAndLetGo();
+    void aGiftCarriedOverAHoleFallsWhenLetGo();
     void windowIgnoresInputDuringAnimation();
     void windowKeepsAReleaseDuringAnimation();
     void windowClosedDuringAnimation_data();
@@ -230,6 +245,94 @@ void TestVexed::windowSolvedByMouse() {
     QCOMPARE(form.modalResult(), int(TTaskForm::mrOk));
     QCOMPARE(form.ResultMessage,
              QStringLiteral("Gratulation! Alle Geschenke sind bei den \"Kindern\"!"));
+}
+
+// The stored solution played by keys: the cursor to the gift, Space, steps sideways, Space.
+void TestVexed::windowSolvedByKeys() {
+    TfrmVexed form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget *board = form.Pbox1;
+    QCOMPARE(form.focusWidget(), board);
+    QCOMPARE(focusedName(board), QStringLiteral("Zeile 1, Spalte 1: Wand"));
+    for (const GiftMove &move : Solution) {
+        QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
+        walkTo(board, VexedGame::LastCol, indexOf(move.from));
+        QVERIFY(focusedName(board).contains(QStringLiteral(": Geschenk für ")));
+        press(Qt::Key_Space);
+        QVERIFY(focusedName(board).endsWith(QStringLiteral(", gehalten")));
+        for (int col = move.from.x(); col != move.toCol; col += move.toCol > col ? 1 : -1)
+            press(move.toCol > col ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(focusedIndex(board), indexOf({move.toCol, move.from.y()}));
+        QVERIFY(focusedName(board).endsWith(QStringLiteral(", gehalten")));
+        press(Qt::Key_Space);
+        QVERIFY(!form.Game->Dragging);
+    }
+    QCOMPARE(form.modalResult(), int(TTaskForm::mrOk));
+    QCOMPARE(form.ResultMessage,
+             QStringLiteral("Gratulation! Alle Geschenke sind bei den \"Kindern\"!"));
+}
+
+void TestVexed::keysPickCarryAndLetGo_data() {
+    QTest::addColumn<QPoint>("gift");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("floor");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Escape before a move: nothing happens")
+        << QPoint(3, 7) << QList<int>{Qt::Key_Space, Qt::Key_Escape} << "x a a b  x"
+        << "Zeile 7, Spalte 3: Geschenk für Anja";
+    QTest::newRow("carried next to an equal gift: both teleport")
+        << QPoint(3, 7) << QList<int>{Qt::Key_Space, Qt::Key_Right, Qt::Key_Space} << "x     b  x"
+        << "Zeile 7, Spalte 4: leer";
+    QTest::newRow("held, the cursor stays on the gift")
+        << QPoint(7, 7) << QList<int>{Qt::Key_Space, Qt::Key_Up, Qt::Key_Home} << "x a a b  x"
+        << "Zeile 7, Spalte 7: Geschenk für Eva, gehalten";
+    QTest::newRow("carried one cell, Escape lets go")
+        << QPoint(7, 7) << QList<int>{Qt::Key_Space, Qt::Key_Right, Qt::Key_Escape} << "x a a  b x"
+        << "Zeile 7, Spalte 8: Geschenk für Eva";
+    QTest::newRow("carried to the wall")
+        << QPoint(7, 7)
+        << QList<int>{Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}
+        << "x a a   bx"
+        << "Zeile 7, Spalte 9: Geschenk für Eva";
+    QTest::newRow("carried against another gift: blocked")
+        << QPoint(7, 7) << QList<int>{Qt::Key_Space, Qt::Key_Left, Qt::Key_Left, Qt::Key_Space}
+        << "x a ab   x"
+        << "Zeile 7, Spalte 6: Geschenk für Eva";
+}
+
+void TestVexed::keysPickCarryAndLetGo() {
+    QFETCH(QPoint, gift);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, floor);
+    QFETCH(QString, name);
+    TfrmVexed form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Game->load(FloorFixture);
+    form.Pbox1Paint();
+    walkTo(form.Pbox1, VexedGame::LastCol, indexOf(gift));
+    for (const int key : keys)
+        press(Qt::Key(key));
+    QCOMPARE(storeRows(*form.Game)[6], floor);
+    QCOMPARE(focusedName(form.Pbox1), name);
+}
+
+// Carried by keys, a gift hangs over a hole as under a pointer moved along the wall row; Space
+// lets it fall, and the cursor follows it.
+void TestVexed::aGiftCarriedOverAHoleFallsWhenLetGo() {
+    TfrmVexed form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    walkTo(form.Pbox1, VexedGame::LastCol, indexOf({3, 2}));
+    press(Qt::Key_Space);
+    press(Qt::Key_Right);
+    QCOMPARE(storeRows(*form.Game).mid(1, 2), QStringList({"xx a xxxxx", "xxc xcxxxx"}));
+    QCOMPARE(focusedName(form.Pbox1),
+             QStringLiteral("Zeile 2, Spalte 4: Geschenk für Anja, gehalten"));
+    press(Qt::Key_Space);
+    QCOMPARE(storeRows(*form.Game).mid(1, 2), QStringList({"xx   xxxxx", "xxcaxcxxxx"}));
+    QCOMPARE(focusedName(form.Pbox1), QStringLiteral("Zeile 3, Spalte 4: Geschenk für Anja"));
 }
 
 void TestVexed::windowIgnoresInputDuringAnimation() {
