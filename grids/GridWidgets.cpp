@@ -1,10 +1,7 @@
 #include "grids/GridWidgets.h"
 
-<<<<<<< HEAD
 #include "common/BoardCursor.h"
-=======
 #include "common/ValueLabel.h"
->>>>>>> a11y
 #include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 #include "platform/PaintBox.h"
