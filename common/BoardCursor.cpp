@@ -23,6 +23,8 @@ platform::PaintBox &BoardCursor::box() const {
 }
 
 QString BoardCursor::nameOf(const QPoint &place) const {
+    if (Name)
+        return Name(place);
     const QString content = Content ? Content(place) : QString();
     return QStringLiteral("Zeile %1, Spalte %2: %3").arg(place.y()).arg(place.x()).arg(content);
 }
@@ -35,7 +37,8 @@ void BoardCursor::moveTo(const QPoint &place) {
     if (!contains(place) || place == place_)
         return;
     place_ = place;
-    refresh();
+    if (!inBoardKey_)
+        refresh();
 }
 
 void BoardCursor::refresh() {
@@ -79,6 +82,8 @@ bool BoardCursor::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool BoardCursor::keyPress(const QKeyEvent &key) {
+    if (boardKey(key))
+        return true;
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
     switch (key.key()) {
@@ -99,13 +104,21 @@ bool BoardCursor::keyPress(const QKeyEvent &key) {
     default:
         break;
     }
-    if (plain && moveKey(key.key()))
+    return plain && moveKey(key.key());
+}
+
+bool BoardCursor::boardKey(const QKeyEvent &key) {
+    if (!OnKey)
+        return false;
+    inBoardKey_ = true;
+    const QPointer<BoardCursor> alive(this);
+    const bool taken = OnKey(place_, key);
+    if (!alive)
         return true;
-    if (OnKey && OnKey(place_, key)) {
+    inBoardKey_ = false;
+    if (taken)
         refresh();
-        return true;
-    }
-    return false;
+    return taken;
 }
 
 bool BoardCursor::moveKey(int key) {

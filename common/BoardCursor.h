@@ -23,7 +23,8 @@ class PaintBox;
 //   - Space, Return and Enter press the left button at the place's centre, Shift+Space and the
 //     menu key the right button, through the paint box's own mouse handlers (a key makes no move
 //     a pointer could not);
-//   - other keys go to OnKey first (digits, Delete), then on to the window;
+//   - every key goes to OnKey first (digits, Delete, a board's pick-up keys); what it leaves
+//     has the meaning above or goes on to the window;
 //   - the place is framed on the screen (PaintBox::setFocusMark) and is the board's focused
 //     accessible child, named "Zeile R, Spalte C: <Inhalt>"; each move or change is announced.
 // A key the window has a shortcut for never reaches the board, so it keeps its meaning.
@@ -39,11 +40,15 @@ public:
     std::function<QRect(const QPoint &place)> PlaceRect;
     // What the place holds, in German ("5, vorgegeben", "leer", "Lampe").
     std::function<QString(const QPoint &place)> Content;
+    // Optional: the whole spoken name of a place, in place of "Zeile R, Spalte C: " + Content,
+    // for boards whose places are pieces or pegs rather than cells ("Stab B: leer").
+    std::function<QString(const QPoint &place)> Name;
     // Optional: more about the place, read after its name ("Spaltensumme 23").
     std::function<QString(const QPoint &place)> Description;
     // Optional: the place under a pixel, so a click also moves the cursor there.
     std::function<QPoint(const QPoint &pixel)> PlaceAt;
-    // Optional: the board's own keys at the cursor; returns whether the key was taken.
+    // Optional: the board's own keys at the cursor, asked before the cursor's; returns whether
+    // the key was taken. A place it moves to is announced once, after the key.
     std::function<bool(const QPoint &place, const QKeyEvent &key)> OnKey;
 
     int columns() const { return columns_; }
@@ -51,7 +56,7 @@ public:
     QPoint place() const { return place_; }
     platform::PaintBox &box() const;
 
-    // The spoken name of a place: "Zeile R, Spalte C: " + Content.
+    // The spoken name of a place: Name, or else "Zeile R, Spalte C: " + Content.
     QString nameOf(const QPoint &place) const;
     bool contains(const QPoint &place) const;
     // Row-major index of a place, 0 for the top left; and back.
@@ -72,6 +77,7 @@ protected:
 
 private:
     bool keyPress(const QKeyEvent &key);
+    bool boardKey(const QKeyEvent &key);
     bool moveKey(int key);
     void click(Qt::MouseButton button);
     void showFrame();
@@ -81,6 +87,7 @@ private:
     int columns_;
     int rows_;
     QPoint place_{1, 1};
+    bool inBoardKey_ = false;
 };
 
 // The digit a key types (0..9, main row or keypad), or -1 for any other key or a key with Ctrl

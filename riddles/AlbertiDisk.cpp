@@ -17,6 +17,11 @@ double degrees(double radians) {
     return radians * 180 / pi;
 }
 
+// A sector number brought into 0..N-1: whole turns of a ring change nothing.
+int wholeTurnsAway(int sector) {
+    return (sector % AlbertiDisk::N + AlbertiDisk::N) % AlbertiDisk::N;
+}
+
 // Letters are turned so that their tops point away from the centre.
 void setLetterFont(platform::Canvas &canvas, int points, double theta) {
     canvas.setFontSize(points);
@@ -135,6 +140,23 @@ bool AlbertiDisk::release(int x, int y) {
     grip = snapToSector(grip);
     DragRing = NoRing;
     return true;
+}
+
+void AlbertiDisk::turnOuter(int sectors) {
+    OuterAngle = snapToSector(OuterAngle + static_cast<float>(sectors * 2 * pi / N));
+}
+
+int AlbertiDisk::outerSector() const {
+    return wholeTurnsAway(nearestSector(degrees(OuterAngle)));
+}
+
+int AlbertiDisk::innerSector() const {
+    return wholeTurnsAway(nearestSector(degrees(InnerAngle)));
+}
+
+// Outer letter k stands in sector k + outer turn, inner letter j in sector j + inner turn.
+QChar AlbertiDisk::innerLetterUnder(int k) const {
+    return InnerLetters[wholeTurnsAway(k + outerSector() - innerSector())];
 }
 
 int AlbertiDisk::nearestSector(double angleDegrees) {
