@@ -142,8 +142,13 @@ bool AlbertiDisk::release(int x, int y) {
     return true;
 }
 
+// The ring keeps within half a turn either way, as the mouse leaves it: whole turns of keys
+// would otherwise pile up in the angle.
 void AlbertiDisk::turnOuter(int sectors) {
-    OuterAngle = snapToSector(OuterAngle + static_cast<float>(sectors * 2 * pi / N));
+    int sector = wholeTurnsAway(nearestSector(degrees(OuterAngle)) + sectors);
+    if (sector > N / 2)
+        sector -= N;
+    OuterAngle = sectorAngle(sector);
 }
 
 int AlbertiDisk::outerSector() const {
@@ -164,6 +169,9 @@ int AlbertiDisk::nearestSector(double angleDegrees) {
 }
 
 float AlbertiDisk::snapToSector(float radians) {
-    const int sector = nearestSector(degrees(radians));
+    return sectorAngle(nearestSector(degrees(radians)));
+}
+
+float AlbertiDisk::sectorAngle(int sector) {
     return static_cast<float>(sector * SectorDegrees * pi / 180);
 }

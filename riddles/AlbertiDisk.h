@@ -75,6 +75,8 @@ public:
     static int nearestSector(double angleDegrees);
     // The angle of the nearest whole sector, in radians.
     static float snapToSector(float radians);
+    // The angle of a whole sector, in radians.
+    static float sectorAngle(int sector);
 
     Geometry Geo;
     float OuterAngle = 0;
