@@ -51,7 +51,9 @@ PentominoKeys::PentominoKeys(platform::PaintBox &box, PentominoGame &game,
       cursor_(
           new keyboard::BoardCursor(box, game.Width / game.CellSize, game.Height / game.CellSize)) {
     cursor_->PlaceRect = [this](const QPoint &place) { return placeRect(place); };
-    cursor_->PlaceAt = [this](const QPoint &pixel) { return placeOf(pixel / game_.CellSize); };
+    cursor_->PlaceAt = [this](const QPoint &pixel) {
+        return placeOf({pixel.x() / game_.CellSize, pixel.y() / game_.CellSize});
+    };
     cursor_->Name = [this](const QPoint &place) { return name(place); };
     cursor_->Description = [this](const QPoint &place) { return description(place); };
     cursor_->OnKey = [this](const QPoint &place, const QKeyEvent &event) {
