@@ -31,8 +31,9 @@ struct Key {
     const char *text;
 };
 
-// The keys the windows bind (arrows, Enter, Space) and the keys a player hits anyway.
-constexpr std::array<Key, 26> keys{{
+// The keys the windows bind (arrows, Enter, Space, the boards' letters: N, P, R, M for pieces,
+// A to D for pegs) and the keys a player hits anyway.
+constexpr std::array<Key, 33> keys{{
     {Qt::Key_Left, ""},       {Qt::Key_Right, ""},      {Qt::Key_Up, ""},
     {Qt::Key_Down, ""},       {Qt::Key_Left, ""},       {Qt::Key_Right, ""},
     {Qt::Key_Up, ""},         {Qt::Key_Down, ""},       {Qt::Key_Return, "\r"},
@@ -41,7 +42,9 @@ constexpr std::array<Key, 26> keys{{
     {Qt::Key_Delete, "\x7f"}, {Qt::Key_Home, ""},       {Qt::Key_End, ""},
     {Qt::Key_PageUp, ""},     {Qt::Key_PageDown, ""},   {Qt::Key_Insert, ""},
     {Qt::Key_F1, ""},         {Qt::Key_F2, ""},         {Qt::Key_Plus, "+"},
-    {Qt::Key_Minus, "-"},     {Qt::Key_A, "a"},
+    {Qt::Key_Minus, "-"},     {Qt::Key_A, "a"},         {Qt::Key_B, "b"},
+    {Qt::Key_C, "c"},         {Qt::Key_D, "d"},         {Qt::Key_N, "n"},
+    {Qt::Key_P, "p"},         {Qt::Key_R, "r"},         {Qt::Key_M, "m"},
 }};
 
 struct Shortcut {
@@ -49,7 +52,7 @@ struct Shortcut {
     Qt::KeyboardModifiers modifiers;
 };
 
-constexpr std::array<Shortcut, 11> shortcuts{{
+constexpr std::array<Shortcut, 13> shortcuts{{
     {Qt::Key_A, Qt::ControlModifier},
     {Qt::Key_N, Qt::ControlModifier},
     {Qt::Key_C, Qt::ControlModifier},
@@ -61,6 +64,8 @@ constexpr std::array<Shortcut, 11> shortcuts{{
     {Qt::Key_Return, Qt::ControlModifier},
     {Qt::Key_F4, Qt::AltModifier},
     {Qt::Key_Tab, Qt::ControlModifier},
+    {Qt::Key_Space, Qt::ShiftModifier},
+    {Qt::Key_Menu, Qt::NoModifier},
 }};
 
 bool isEdit(const QWidget *widget) {
