@@ -68,7 +68,8 @@ bool BoardCursor::eventFilter(QObject *watched, QEvent *event) {
         break;
     case QEvent::MouseButtonPress:
         if (PlaceAt) {
-            const QPoint place = PlaceAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            const QPoint place =
+                PlaceAt(box_->pixelAt(static_cast<QMouseEvent *>(event)->position()));
             if (contains(place))
                 place_ = place;
             // The click's own handler runs next; frame and name follow its result.

@@ -121,6 +121,45 @@ bool MemoryGame::inTime(double startTime, double endTime) {
     return std::llround((endTime - startTime) * 86400000.0) < TimeLimitMs;
 }
 
+QString MemoryGame::motifName(int picture) {
+    // In the order of the picture sheet, row by row.
+    static const std::array<QString, PairCount> names = {
+        QStringLiteral("Schneemann"),
+        QStringLiteral("Brotkorb"),
+        QStringLiteral("Kompass"),
+        QStringLiteral("schiefer Turm"),
+        QStringLiteral("Sessel"),
+        QStringLiteral("Herbstblätter"),
+        QStringLiteral("Globus"),
+        QStringLiteral("Briefumschläge"),
+        QStringLiteral("Handschuhe mit Würfeln"),
+        QStringLiteral("Noten"),
+        QStringLiteral("Löwe"),
+        QStringLiteral("Pferdekopf"),
+        QStringLiteral("Baum"),
+        QStringLiteral("Bücherstapel"),
+        QStringLiteral("Lilie"),
+        QStringLiteral("Flamingo"),
+        QStringLiteral("Flugzeug"),
+        QStringLiteral("Auto"),
+        QStringLiteral("Filmkamera"),
+        QStringLiteral("Fernrohr mit Stern"),
+    };
+    return names[std::size_t(picture - 1)];
+}
+
+bool MemoryGame::inCurrentTry(int col, int row) const {
+    return (col == FirstCol && row == FirstRow) || (col == SecondCol && row == SecondRow);
+}
+
+QString MemoryGame::cardContent(int col, int row) const {
+    const MemoryCard &card = Cards[col][row];
+    if (!card.FaceUp)
+        return QStringLiteral("verdeckt");
+    const QString motif = motifName(card.Picture);
+    return inCurrentTry(col, row) ? motif : motif + QStringLiteral(", Paar gefunden");
+}
+
 void MemoryGame::paint(platform::Canvas &canvas, const MemoryGeometry &geometry,
                        const MemoryPictures &pictures) const {
     canvas.fill(Qt::white);

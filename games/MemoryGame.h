@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -72,6 +73,12 @@ public:
     // date-time values cannot move the border.
     static bool inTime(double startTime, double endTime);
 
+    // The German name of what picture 1..20 shows ("Schneemann").
+    static QString motifName(int picture);
+    // What a card shows, in words: "verdeckt" face down, the motif while turned in the current
+    // try, the motif and "Paar gefunden" once its pair stays open.
+    QString cardContent(int col, int row) const;
+
     void paint(platform::Canvas &canvas, const MemoryGeometry &geometry,
                const MemoryPictures &pictures) const;
 
@@ -84,6 +91,7 @@ public:
     int PairsFound = 0;
 
 private:
+    bool inCurrentTry(int col, int row) const;
     void layOutPairs();
     void shuffle();
     void clearTry();

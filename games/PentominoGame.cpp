@@ -56,7 +56,7 @@ void PentominoGame::load(const QStringList &pieceLines, const QStringList &house
     Fields = fields;
     Dragging = false;
     Selected = 0;
-    drawGround();
+    Ground = platform::Canvas(0, 0);
 }
 
 QVector<QPoint> PentominoGame::fieldsOf(const HouseOutline &house) const {
@@ -159,10 +159,11 @@ QVector<QPoint> PentominoGame::outline(const PieceRec &piece) const {
     return points;
 }
 
-// The ground, the grid and the house change only with a reset: drawn once, copied per paint.
-void PentominoGame::drawGround() {
+// The ground, the grid and the house change only with a reset: drawn once for the ratio the board
+// is drawn at, never resampled to another, and copied per paint.
+void PentominoGame::drawGround(double ratio) const {
     const int s = CellSize;
-    platform::Canvas ground(Width, Height);
+    platform::Canvas ground(Width, Height, ratio);
     ground.setPenStyle(platform::PenStyle::Solid);
     ground.setPenWidth(1);
     ground.setPenColor(GridColour);
@@ -184,6 +185,8 @@ void PentominoGame::drawGround() {
 }
 
 void PentominoGame::paint(platform::Canvas &canvas) const {
+    if (Ground.width() == 0 || Ground.ratio() != canvas.ratio())
+        drawGround(canvas.ratio());
     canvas.draw(0, 0, Ground);
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(1);

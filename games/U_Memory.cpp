@@ -1,5 +1,6 @@
 #include "games/U_Memory.h"
 
+#include "common/BoardCursor.h"
 #include "common/ValueLabel.h"
 #include "common/WindowParts.h"
 #include "games/CaptionPanel.h"
@@ -59,6 +60,7 @@ TfrmMemory::TfrmMemory() {
     Paintbox1->OnPaint = [this] { p5PB1P(); };
     Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                     int y) { p5PB1MD(button, shift, x, y); };
+    addCursor();
     buildBottomPanel(platform::loadPicture(QStringLiteral("memory_pictures")),
                      platform::loadPicture(QStringLiteral("memory_back")));
 
@@ -67,6 +69,17 @@ TfrmMemory::TfrmMemory() {
     connect(p5T2, &QTimer::timeout, this, &TfrmMemory::p5T2Timer);
     connect(p5T1, &QTimer::timeout, this, &TfrmMemory::p5T1Timer);
     FormCreate();
+}
+
+void TfrmMemory::addCursor() {
+    Cursor = new keyboard::BoardCursor(*Paintbox1, MemoryGame::Columns, MemoryGame::Rows);
+    Cursor->PlaceRect = [this](const QPoint &card) {
+        return cardGeometry().frame(card.x(), card.y());
+    };
+    Cursor->PlaceAt = [this](const QPoint &pixel) {
+        return cardGeometry().cardAt(pixel.x(), pixel.y()).value_or(QPoint());
+    };
+    Cursor->Content = [this](const QPoint &card) { return Game.cardContent(card.x(), card.y()); };
 }
 
 void TfrmMemory::buildBottomPanel(const QImage &sheet, const QImage &back) {
@@ -111,6 +124,7 @@ void TfrmMemory::p5d1C() {
     // The clock shows the new game's zero at once, not at its next tick.
     p5T2Timer();
     p5PB1P();
+    Cursor->refresh();
 }
 
 void TfrmMemory::p5PB1P() {
@@ -138,6 +152,8 @@ void TfrmMemory::p5T1Timer() {
     if (result == MemoryGame::Check::Nothing)
         return;
     p5PB1P();
+    // The card under the cursor may have turned back or joined a pair.
+    Cursor->refresh();
     if (result == MemoryGame::Check::AllPairs)
         reportAllPairs();
 }

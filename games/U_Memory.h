@@ -13,6 +13,10 @@ namespace platform {
 class PaintBox;
 }
 
+namespace keyboard {
+class BoardCursor;
+}
+
 // Door "Memory": turn two of 40 face-down cards at a time; equal pictures stay open, others turn
 // back after 300 ms. All 20 pairs in less than three minutes solve the door.
 class TfrmMemory : public TTaskForm {
@@ -29,6 +33,7 @@ public:
     QFrame *Panel4;
     QFrame *Panel1;
     platform::PaintBox *Paintbox1;
+    keyboard::BoardCursor *Cursor; // the keyboard cursor over the cards
     QFrame *Panel3;
     QPushButton *Button1;
     QLabel *Label2; // the clock
@@ -55,6 +60,7 @@ public:
     void p5T2Timer();
 
 private:
+    void addCursor();
     void buildBottomPanel(const QImage &sheet, const QImage &back);
     void reportAllPairs();
 

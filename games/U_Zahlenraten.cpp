@@ -1,5 +1,6 @@
 #include "games/U_Zahlenraten.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "games/CaptionPanel.h"
 #include "platform/Dialogs.h"
@@ -30,7 +31,7 @@ TfrmZahlenraten::TfrmZahlenraten() : Bitmaps(ZahlenBitmaps::load()) {
     Panel5 = parts::addPanel(Panel7, {0, 0, 996, 500}, Qt::white);
     buildBoards();
     buildFooter();
-    btnZurueck->setFocus();
+    addCursors();
     FormCreate();
 }
 
@@ -59,6 +60,26 @@ void TfrmZahlenraten::buildBoards() {
                                     int y) { PaintBox2MouseDown(button, shift, x, y); };
 }
 
+// The task picture is read line by line; the candidate rows are where the player chooses, and
+// hold the focus when the window opens (shown after the tasks, their box takes it last).
+void TfrmZahlenraten::addCursors() {
+    TaskCursor = new keyboard::BoardCursor(*PaintBox1, 1, 10);
+    TaskCursor->PlaceRect = [](const QPoint &line) { return zahlen_geometry::taskRect(line.y()); };
+    TaskCursor->Content = [this](const QPoint &line) { return Game.taskText(line.y()); };
+
+    CandidateCursor = new keyboard::BoardCursor(*PaintBox2, 10, 10);
+    CandidateCursor->PlaceRect = [](const QPoint &place) {
+        return zahlen_geometry::discRect(place.y(), place.x() - 1);
+    };
+    CandidateCursor->PlaceAt = [](const QPoint &pixel) {
+        const std::optional<CandidatePlace> place = zahlen_geometry::placeAt(pixel.x(), pixel.y());
+        return place ? QPoint(place->digit + 1, place->row) : QPoint();
+    };
+    CandidateCursor->Content = [this](const QPoint &place) {
+        return Game.candidateContent({place.y(), place.x() - 1});
+    };
+}
+
 void TfrmZahlenraten::buildFooter() {
     Panel2 = parts::addPanel(Panel7, {0, 500, 996, 81}, parts::SidePanelGrey);
     btnZurueck = parts::addButton(Panel2, {16, 16, 129, 25}, QStringLiteral("Zurücksetzen"));
@@ -76,6 +97,7 @@ void TfrmZahlenraten::Button1Click() {
     Game.newAttempt();
     PaintBox1Paint();
     PaintBox2Paint();
+    CandidateCursor->refresh();
 }
 
 void TfrmZahlenraten::PaintBox1Paint() {

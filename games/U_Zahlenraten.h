@@ -10,6 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace keyboard {
+class BoardCursor;
+}
+
 // Door "Zahlen": find the digit behind each food symbol of ten sums by clicking it in the
 // symbol's row; a wrong digit starts a new attempt.
 class TfrmZahlenraten : public TTaskForm {
@@ -30,6 +34,8 @@ public:
     QLabel *Panel1;
     platform::PaintBox *PaintBox1;
     platform::PaintBox *PaintBox2;
+    keyboard::BoardCursor *TaskCursor;      // reads the tasks, line by line
+    keyboard::BoardCursor *CandidateCursor; // over the digits of the candidate rows
     QPushButton *btnZurueck;
     QPlainTextEdit *beschreibung;
 
@@ -47,6 +53,7 @@ public:
 
 private:
     void buildBoards();
+    void addCursors();
     void buildFooter();
     QFrame *addBevelledPanel(QWidget *parent, const QRect &geometry);
 };

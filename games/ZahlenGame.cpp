@@ -16,6 +16,8 @@ constexpr int RowPitch = 42;
 constexpr int DiscLeft = 80;
 constexpr int DiscSize = 40;
 constexpr int SymbolLeft = 20;
+constexpr int TaskLeft = 32;
+constexpr int TaskWidth = 416;
 constexpr int ShuffleSwaps = 100;
 
 // A, B, C and the minus flag of the ten tasks, four numbers a task.
@@ -59,6 +61,10 @@ std::optional<CandidatePlace> placeAt(int x, int y) {
     return CandidatePlace{row, digit};
 }
 
+QRect taskRect(int k) {
+    return {TaskLeft, RowPitch * k - 21, TaskWidth, RowPitch};
+}
+
 } // namespace zahlen_geometry
 
 void ZahlenGame::readTasks() {
@@ -100,6 +106,42 @@ ZahlenGame::Choice ZahlenGame::choose(const CandidatePlace &place) {
 
 bool ZahlenGame::allSolved() const {
     return std::all_of(Solved.begin(), Solved.end(), [](bool solved) { return solved; });
+}
+
+QString ZahlenGame::symbolName(int s) {
+    // In the order of the symbol pictures.
+    static const std::array<QString, 10> names = {
+        QStringLiteral("Hamburger"), QStringLiteral("Kirschen"), QStringLiteral("Eis"),
+        QStringLiteral("Banane"),    QStringLiteral("Hotdog"),   QStringLiteral("Sandwich"),
+        QStringLiteral("Käse"),      QStringLiteral("Karotte"),  QStringLiteral("Wein"),
+        QStringLiteral("Bier"),
+    };
+    return names[std::size_t(s)];
+}
+
+QString ZahlenGame::candidateContent(const CandidatePlace &place) const {
+    if (!Candidates[place.row][place.digit])
+        return QStringLiteral("leer");
+    const QString offer =
+        QStringLiteral("%1 für %2").arg(place.digit).arg(symbolName(place.row - 1));
+    return Solved[place.digit] ? offer + QStringLiteral(", gelöst") : offer;
+}
+
+// The places from the left, as the task picture shows them.
+QString ZahlenGame::numberText(int value) const {
+    QStringList places;
+    for (const QChar digit : QString::number(value)) {
+        const int d = digit.digitValue();
+        places << (Solved[d] ? QString::number(d) : symbolName(SymbolOf[d]));
+    }
+    return places.join(QStringLiteral(", "));
+}
+
+QString ZahlenGame::taskText(int k) const {
+    const TaskRec &task = Tasks[k];
+    return QStringLiteral("%1 %2 %3 gleich %4")
+        .arg(numberText(task.A), task.Minus != 0 ? QStringLiteral("minus") : QStringLiteral("plus"),
+             numberText(task.B), numberText(task.C));
 }
 
 void ZahlenGame::DrawDigit(platform::Canvas &canvas, const ZahlenBitmaps &bitmaps, int x, int y,

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -36,6 +37,8 @@ QPoint symbolCorner(int row);   // the row's symbol picture
 QRect discRect(int row, int d); // the disc of digit d in a row
 // The place under a point; none outside rows 1..10 and digits 0..9 (the symbol column too).
 std::optional<CandidatePlace> placeAt(int x, int y);
+// The line of task k in the task picture, from its leftmost symbol to its rightmost.
+QRect taskRect(int k);
 } // namespace zahlen_geometry
 
 // Ten sums with every digit shown as a food symbol; the player names the digit of each symbol.
@@ -51,6 +54,15 @@ public:
     Choice choose(const CandidatePlace &place);
     bool allSolved() const;
 
+    // The German name of food symbol s ("Hamburger").
+    static QString symbolName(int s);
+    // A place of the candidate rows in words: "3 für Käse", "0 für Käse, gelöst", or "leer"
+    // where the digit was taken away.
+    QString candidateContent(const CandidatePlace &place) const;
+    // Task k as it is shown: each digit a symbol's name, or the digit once found
+    // ("Käse, Banane minus Hotdog gleich 4, Wein").
+    QString taskText(int k) const;
+
     void paintTasks(platform::Canvas &canvas, const ZahlenBitmaps &bitmaps) const;
     void paintCandidates(platform::Canvas &canvas, const ZahlenBitmaps &bitmaps) const;
 
@@ -62,6 +74,7 @@ public:
 
 private:
     void readTasks();
+    QString numberText(int value) const;
     void DrawDigit(platform::Canvas &canvas, const ZahlenBitmaps &bitmaps, int x, int y,
                    int d) const;
     void drawNumber(platform::Canvas &canvas, const ZahlenBitmaps &bitmaps, int value, int unitsX,

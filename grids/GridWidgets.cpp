@@ -1,27 +1,36 @@
 #include "grids/GridWidgets.h"
 
 #include "common/BoardCursor.h"
+#include "common/UTaskForm.h"
 #include "common/ValueLabel.h"
 #include "common/WindowParts.h"
+#include "grids/ElapsedClock.h"
 #include "grids/GridMechanics.h"
+#include "platform/Canvas.h"
 #include "platform/PaintBox.h"
+#include "platform/Random.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 
 namespace grids {
 
-WindowPanels addWindowPanels(QWidget &window, int sidePanelWidth) {
+void setUpWindow(TTaskForm &window, const WindowLook &look, const PanelFields &panels) {
+    window.setObjectName(look.objectName);
+    window.setClientSize(look.clientSize.width(), look.clientSize.height());
+    window.setFont(look.font);
+    if (look.greyWindow)
+        parts::setWindowColour(window, parts::SidePanelGrey);
     const QRect whole = window.rect();
-    WindowPanels panels{};
     panels.ground = parts::addPanel(&window, whole, Qt::white);
     panels.board = parts::addPanel(panels.ground, whole, Qt::white);
-    panels.side = parts::addPanel(panels.board, QRect(0, 0, sidePanelWidth, whole.height()),
+    panels.side = parts::addPanel(panels.board, QRect(0, 0, look.sidePanelWidth, whole.height()),
                                   parts::SidePanelGrey);
     panels.paintBox = new platform::PaintBox(panels.board);
-    panels.paintBox->setGeometry(sidePanelWidth, 0, whole.width() - sidePanelWidth, whole.height());
-    return panels;
+    panels.paintBox->setGeometry(look.sidePanelWidth, 0, whole.width() - look.sidePanelWidth,
+                                 whole.height());
 }
 
 QLabel *addClockLabel(QWidget *side) {
@@ -56,18 +65,67 @@ void keepOffTheTree(QWidget &widget, QObject &owner) {
     QObject::connect(&owner, &QObject::destroyed, &widget, [&widget] { delete &widget; });
 }
 
-keyboard::BoardCursor *addGridCursor(platform::PaintBox &box, const GridBoard &board,
-                                     std::function<QString(const QPoint &cell)> content) {
+keyboard::BoardCursor *wireBoard(platform::PaintBox &box, const GridBoard &board,
+                                 BoardHandlers handlers) {
+    box.OnPaint = std::move(handlers.paint);
+    box.OnMouseDown = std::move(handlers.mouseDown);
     auto *cursor =
         new keyboard::BoardCursor(box, board.boardLayout().columns, board.boardLayout().rows);
     cursor->PlaceRect = [&box, &board](const QPoint &cell) {
         return board.geometryFor(box.width(), box.height()).cellRect(cell.x(), cell.y());
     };
     cursor->PlaceAt = [&box, &board](const QPoint &pixel) {
-        return board.geometryFor(box.width(), box.height()).cellAt(pixel.x(), pixel.y());
+        return cellUnder(box, board, pixel.x(), pixel.y());
     };
-    cursor->Content = std::move(content);
+    cursor->Content = std::move(handlers.content);
+    cursor->OnKey = std::move(handlers.typeIntoCell);
     return cursor;
+}
+
+QTimer *addClockTimer(QObject &window, std::function<void()> tick) {
+    auto *timer = new QTimer(&window);
+    timer->setInterval(ElapsedClock::TickMs);
+    timer->setTimerType(Qt::PreciseTimer); // the clock's seconds do not drift
+    QObject::connect(timer, &QTimer::timeout, &window, std::move(tick));
+    return timer;
+}
+
+void takeCatalogue(GridBoard &board, const QListWidget &listBox) {
+    platform::randomize();
+    board.Catalogue = catalogueCopy(listBox);
+}
+
+bool dealWithClock(GridBoard &board, ElapsedClock &clock, QTimer &clockTimer) {
+    if (!board.newGame())
+        return false;
+    clock.start();
+    clockTimer.start();
+    return true;
+}
+
+void giveUpCatalogue(GridBoard &board, QTimer *clockTimer) {
+    if (clockTimer)
+        clockTimer->stop();
+    board.Catalogue.clear();
+}
+
+void showBoard(platform::PaintBox &box, const std::function<void(platform::Canvas &)> &paint) {
+    platform::Canvas OffScreen(box.width(), box.height());
+    paint(OffScreen);
+    box.drawImage(0, 0, OffScreen);
+}
+
+QPoint cellUnder(const platform::PaintBox &box, const GridBoard &board, int x, int y) {
+    return board.geometryFor(box.width(), box.height()).cellAt(x, y);
+}
+
+std::optional<int> typedNumber(const QKeyEvent &key, int lowest, int highest, int empty) {
+    if (keyboard::isEmptyingKey(key))
+        return empty;
+    const int digit = keyboard::typedDigit(key);
+    if (digit < lowest || digit > highest)
+        return std::nullopt;
+    return digit;
 }
 
 } // namespace grids

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -49,15 +50,11 @@ const QStringList MemoText = {
 } // namespace
 
 TfrmAkari::TfrmAkari() {
-    setObjectName(QStringLiteral("frmAkari"));
-    setClientSize(780, 564);
-    setFont(parts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
-
-    const grids::WindowPanels panels = grids::addWindowPanels(*this, 193);
-    Panel3 = panels.ground;
-    Panel2 = panels.board;
-    Panel1 = panels.side;
-    Paintbox1 = panels.paintBox;
+    grids::setUpWindow(*this,
+                       {.objectName = QStringLiteral("frmAkari"),
+                        .clientSize = {780, 564},
+                        .font = parts::pixelFont(QStringLiteral("MS Sans Serif"), 11)},
+                       {Panel3, Panel2, Panel1, Paintbox1});
     Panel1->setFont(parts::pixelFont(QStringLiteral("Verdana"), 13));
 
     Button1 = parts::addButton(Panel1, {40, 28, 113, 25}, QStringLiteral("Zurücksetzen"));
@@ -72,11 +69,11 @@ TfrmAkari::TfrmAkari() {
     ListBox1 = grids::addCatalogueList(*this, QStringLiteral("akari"));
     Board.Catalogue = grids::catalogueCopy(*ListBox1); // the puzzle lines
 
-    Paintbox1->OnPaint = [this] { Paintbox1Paint(); };
-    Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                                    int y) { Paintbox1MouseDown(button, shift, x, y); };
-    Cursor = grids::addGridCursor(*Paintbox1, Board,
-                                  [this](const QPoint &cell) { return Board.cellContent(cell); });
+    Cursor = grids::wireBoard(
+        *Paintbox1, Board,
+        {.paint = std::bind_front(&TfrmAkari::Paintbox1Paint, this),
+         .mouseDown = std::bind_front(&TfrmAkari::Paintbox1MouseDown, this),
+         .content = [this](const QPoint &cell) { return Board.cellContent(cell); }});
 
     connect(Button1, &QPushButton::clicked, this, guarded(&TfrmAkari::Button1Click));
     FormCreate();
@@ -95,14 +92,13 @@ void TfrmAkari::Button1Click() {
 }
 
 void TfrmAkari::Paintbox1Paint() {
-    platform::Canvas OffScreen(Paintbox1->width(), Paintbox1->height());
-    Board.paint(OffScreen, LampPicture);
-    Paintbox1->drawImage(0, 0, OffScreen);
+    grids::showBoard(*Paintbox1,
+                     [this](platform::Canvas &canvas) { Board.paint(canvas, LampPicture); });
     if (Board.isSolved())
         grids::reportSolved(*this, SolvedMessage);
 }
 
 void TfrmAkari::Paintbox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    Board.toggle(Board.geometryFor(Paintbox1->width(), Paintbox1->height()).cellAt(x, y));
+    Board.toggle(grids::cellUnder(*Paintbox1, Board, x, y));
     Paintbox1Paint();
 }

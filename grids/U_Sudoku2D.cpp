@@ -1,12 +1,10 @@
 #include "grids/U_Sudoku2D.h"
 
-#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "grids/GridMechanics.h"
 #include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
-#include "platform/Random.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,11 +14,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <optional>
 
 namespace {
 
-constexpr int ClientWidth = 885;
-constexpr int ClientHeight = 546;
 constexpr int SidePanelWidth = 209;
 // The entry panel sits below the cell's two lines of candidates.
 constexpr int EntryPanelDrop = ((Tfrmsudoku2::GridSize - 1) / 3 + 1) * 18;
@@ -45,16 +43,13 @@ const QStringList rulesText = {
 } // namespace
 
 Tfrmsudoku2::Tfrmsudoku2() {
-    setObjectName(QStringLiteral("frmsudoku2"));
-    setClientSize(ClientWidth, ClientHeight);
-    setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
-    parts::setWindowColour(*this, parts::SidePanelGrey);
-
-    const grids::WindowPanels panels = grids::addWindowPanels(*this, SidePanelWidth);
-    P9 = panels.ground;
-    sudo2 = panels.board;
-    P10 = panels.side;
-    u2pb1 = panels.paintBox;
+    grids::setUpWindow(*this,
+                       {.objectName = QStringLiteral("frmsudoku2"),
+                        .clientSize = {885, 546},
+                        .font = parts::pixelFont(QStringLiteral("Verdana"), 12),
+                        .sidePanelWidth = SidePanelWidth,
+                        .greyWindow = true},
+                       {P9, sudo2, P10, u2pb1});
     buildSidePanel();
     buildEntryPanel();
 
@@ -68,16 +63,13 @@ Tfrmsudoku2::Tfrmsudoku2() {
     connect(u2CB2, &QCheckBox::clicked, this, &Tfrmsudoku2::u2pb1Paint);
     connect(D4, &QPushButton::clicked, this, &Tfrmsudoku2::D4Click);
     connect(Enter1, &QAction::triggered, this, &Tfrmsudoku2::Enter1Click);
-    u2pb1->OnPaint = [this] { u2pb1Paint(); };
-    u2pb1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-        u2pb1MouseDown(button, shift, x, y);
-    };
-    Cursor = grids::addGridCursor(*u2pb1, Board, [this](const QPoint &cell) {
-        return Board.cellContent(cell, u2CB2->isChecked());
-    });
-    Cursor->OnKey = [this](const QPoint &cell, const QKeyEvent &key) {
-        return typeIntoCell(cell, key);
-    };
+    Cursor = grids::wireBoard(
+        *u2pb1, Board,
+        {.paint = std::bind_front(&Tfrmsudoku2::u2pb1Paint, this),
+         .mouseDown = std::bind_front(&Tfrmsudoku2::u2pb1MouseDown, this),
+         .content =
+             [this](const QPoint &cell) { return Board.cellContent(cell, u2CB2->isChecked()); },
+         .typeIntoCell = std::bind_front(&Tfrmsudoku2::typeIntoCell, this)});
     FormCreate();
 }
 
@@ -105,8 +97,7 @@ void Tfrmsudoku2::buildEntryPanel() {
 
 void Tfrmsudoku2::FormCreate() {
     TTaskForm::FormCreate();
-    platform::randomize();
-    Board.Catalogue = grids::catalogueCopy(*ListBox1);
+    grids::takeCatalogue(Board, *ListBox1);
 }
 
 void Tfrmsudoku2::FormShow() {
@@ -115,8 +106,8 @@ void Tfrmsudoku2::FormShow() {
 }
 
 void Tfrmsudoku2::FormClose() {
+    grids::giveUpCatalogue(Board);
     TTaskForm::FormClose();
-    Board.Catalogue.clear();
 }
 
 void Tfrmsudoku2::u2D2Click() {
@@ -127,15 +118,14 @@ void Tfrmsudoku2::u2D2Click() {
 }
 
 void Tfrmsudoku2::u2pb1Paint() {
-    platform::Canvas OffScreen(u2pb1->width(), u2pb1->height());
-    Board.paint(OffScreen, u2CB2->isChecked());
-    u2pb1->drawImage(0, 0, OffScreen);
+    grids::showBoard(*u2pb1,
+                     [this](platform::Canvas &canvas) { Board.paint(canvas, u2CB2->isChecked()); });
     if (Board.solved())
         grids::reportSolved(*this, solvedText);
 }
 
 void Tfrmsudoku2::u2pb1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    if (Board.select(Board.geometryFor(u2pb1->width(), u2pb1->height()).cellAt(x, y)))
+    if (Board.select(grids::cellUnder(*u2pb1, Board, x, y)))
         openEntryPanel();
     else
         P4->hide();
@@ -165,13 +155,12 @@ void Tfrmsudoku2::D4Click() {
 // A digit 1 to 6 is confirmed for a free cell as if typed into its entry panel; Delete and
 // Backspace confirm the fresh cell's text, which shows nothing and has no value.
 bool Tfrmsudoku2::typeIntoCell(const QPoint &cell, const QKeyEvent &key) {
-    const int digit = keyboard::typedDigit(key);
-    const bool emptying = keyboard::isEmptyingKey(key);
-    if (!emptying && (digit < 1 || digit > GridSize))
+    const std::optional<int> digit = grids::typedNumber(key, 1, GridSize, 0);
+    if (!digit)
         return false;
     P4->hide();
     if (Board.select(cell))
-        Board.confirm(emptying ? Board.Digits : QString::number(digit));
+        Board.confirm(*digit == 0 ? Board.Digits : QString::number(*digit));
     u2pb1Paint();
     return true;
 }

@@ -6,7 +6,6 @@
 #include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
-#include "platform/Random.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -14,11 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 namespace {
 
-constexpr int ClientWidth = 1091;
-constexpr int ClientHeight = 476;
 constexpr int SidePanelWidth = 193;
 
 const QString solvedText = QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!");
@@ -52,32 +51,24 @@ const QStringList rulesText = {
 } // namespace
 
 TfrmZgitter::TfrmZgitter() {
-    setObjectName(QStringLiteral("frmZgitter"));
-    setClientSize(ClientWidth, ClientHeight);
-    setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
-    parts::setWindowColour(*this, parts::SidePanelGrey);
-
-    const grids::WindowPanels panels = grids::addWindowPanels(*this, SidePanelWidth);
-    Panel2 = panels.ground;
-    Panel3 = panels.board;
-    Panel1 = panels.side;
-    Paintbox1 = panels.paintBox;
+    grids::setUpWindow(*this,
+                       {.objectName = QStringLiteral("frmZgitter"),
+                        .clientSize = {1091, 476},
+                        .font = parts::pixelFont(QStringLiteral("Verdana"), 12),
+                        .sidePanelWidth = SidePanelWidth,
+                        .greyWindow = true},
+                       {Panel2, Panel3, Panel1, Paintbox1});
     buildSidePanel();
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(grids::ElapsedClock::TickMs);
-    Timer1->setTimerType(Qt::PreciseTimer); // the clock's seconds do not drift
+    Timer1 = grids::addClockTimer(*this, std::bind_front(&TfrmZgitter::Timer1Timer, this));
 
     connect(Button1, &QPushButton::clicked, this, guarded(&TfrmZgitter::Button1Click));
-    connect(Timer1, &QTimer::timeout, this, &TfrmZgitter::Timer1Timer);
-    Paintbox1->OnPaint = [this] { Paintbox1Paint(); };
-    Paintbox1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                                    int y) { Paintbox1MouseDown(button, shift, x, y); };
-    Cursor = grids::addGridCursor(*Paintbox1, Board,
-                                  [this](const QPoint &cell) { return Board.cellContent(cell); });
+    Cursor =
+        grids::wireBoard(*Paintbox1, Board,
+                         {.paint = std::bind_front(&TfrmZgitter::Paintbox1Paint, this),
+                          .mouseDown = std::bind_front(&TfrmZgitter::Paintbox1MouseDown, this),
+                          .content = [this](const QPoint &cell) { return Board.cellContent(cell); },
+                          .typeIntoCell = std::bind_front(&TfrmZgitter::typeIntoCell, this)});
     Cursor->Description = [this](const QPoint &cell) { return Board.columnSum(cell.x()); };
-    Cursor->OnKey = [this](const QPoint &cell, const QKeyEvent &key) {
-        return typeIntoCell(cell, key);
-    };
     FormCreate();
 }
 
@@ -90,8 +81,7 @@ void TfrmZgitter::buildSidePanel() {
 
 void TfrmZgitter::FormCreate() {
     TTaskForm::FormCreate();
-    platform::randomize();
-    Board.Catalogue = grids::catalogueCopy(*ListBox1);
+    grids::takeCatalogue(Board, *ListBox1);
 }
 
 void TfrmZgitter::FormShow() {
@@ -100,23 +90,17 @@ void TfrmZgitter::FormShow() {
 }
 
 void TfrmZgitter::FormClose() {
-    Timer1->stop();
-    Board.Catalogue.clear();
+    grids::giveUpCatalogue(Board, Timer1);
     TTaskForm::FormClose();
 }
 
 void TfrmZgitter::Button1Click() {
-    if (!Board.newGame())
-        return;
-    Clock.start();
-    Timer1->start();
-    Paintbox1Paint();
+    if (grids::dealWithClock(Board, Clock, *Timer1))
+        Paintbox1Paint();
 }
 
 void TfrmZgitter::Paintbox1Paint() {
-    platform::Canvas OffScreen(Paintbox1->width(), Paintbox1->height());
-    Board.paint(OffScreen);
-    Paintbox1->drawImage(0, 0, OffScreen);
+    grids::showBoard(*Paintbox1, [this](platform::Canvas &canvas) { Board.paint(canvas); });
     if (!Board.solved())
         return;
     // Only the paint that finds the board solved while the clock runs gives the verdict.
@@ -126,20 +110,17 @@ void TfrmZgitter::Paintbox1Paint() {
 }
 
 void TfrmZgitter::Paintbox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-    Board.step(Board.geometryFor(Paintbox1->width(), Paintbox1->height()).cellAt(x, y),
-               button == Qt::LeftButton);
+    Board.step(grids::cellUnder(*Paintbox1, Board, x, y), button == Qt::LeftButton);
     Paintbox1Paint();
 }
 
 // A digit puts itself into a free cell, Delete and Backspace empty it: what clicks on the cell
 // come to.
 bool TfrmZgitter::typeIntoCell(const QPoint &cell, const QKeyEvent &key) {
-    int digit = keyboard::typedDigit(key);
-    if (keyboard::isEmptyingKey(key))
-        digit = grids::ZgitterBoard::Empty;
-    else if (digit < 0)
+    const std::optional<int> digit = grids::typedNumber(key, 0, 9, grids::ZgitterBoard::Empty);
+    if (!digit)
         return false;
-    if (Board.enter(cell, digit))
+    if (Board.enter(cell, *digit))
         Paintbox1Paint();
     return true;
 }

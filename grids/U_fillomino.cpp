@@ -1,16 +1,16 @@
 #include "grids/U_fillomino.h"
 
-#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "grids/GridWidgets.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
-#include "platform/Random.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -51,15 +51,11 @@ const QStringList RulesText = {
 } // namespace
 
 Tfrmfillo::Tfrmfillo() {
-    setObjectName(QStringLiteral("frmfillo"));
-    setClientSize(702, 500);
-    setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
-
-    const grids::WindowPanels panels = grids::addWindowPanels(*this, 193);
-    Panel3 = panels.ground;
-    Panel2 = panels.board;
-    Panel1 = panels.side;
-    u5pb1 = panels.paintBox;
+    grids::setUpWindow(*this,
+                       {.objectName = QStringLiteral("frmfillo"),
+                        .clientSize = {702, 500},
+                        .font = parts::pixelFont(QStringLiteral("Verdana"), 12)},
+                       {Panel3, Panel2, Panel1, u5pb1});
 
     Button1 = parts::addButton(Panel1, {40, 20, 113, 25}, QStringLiteral("Neues Spiel"));
 
@@ -68,28 +64,21 @@ Tfrmfillo::Tfrmfillo() {
     Memo1 = grids::addRulesMemo(Panel1, {8, 80, 177, 377}, RulesText, false);
     ListBox1 = grids::addCatalogueList(*this, QStringLiteral("fillomino"));
 
-    u5pb1->OnPaint = [this] { u5pb1Paint(); };
-    u5pb1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-        u5pb1MouseDown(button, shift, x, y);
-    };
-    Cursor = grids::addGridCursor(*u5pb1, Board,
-                                  [this](const QPoint &cell) { return Board.cellContent(cell); });
-    Cursor->OnKey = [this](const QPoint &cell, const QKeyEvent &key) {
-        return typeIntoCell(cell, key);
-    };
+    Cursor =
+        grids::wireBoard(*u5pb1, Board,
+                         {.paint = std::bind_front(&Tfrmfillo::u5pb1Paint, this),
+                          .mouseDown = std::bind_front(&Tfrmfillo::u5pb1MouseDown, this),
+                          .content = [this](const QPoint &cell) { return Board.cellContent(cell); },
+                          .typeIntoCell = std::bind_front(&Tfrmfillo::typeIntoCell, this)});
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(grids::ElapsedClock::TickMs);
-    Timer1->setTimerType(Qt::PreciseTimer); // the clock's seconds do not drift
-    connect(Timer1, &QTimer::timeout, this, &Tfrmfillo::Timer1Timer);
+    Timer1 = grids::addClockTimer(*this, std::bind_front(&Tfrmfillo::Timer1Timer, this));
     connect(Button1, &QPushButton::clicked, this, guarded(&Tfrmfillo::Button1Click));
     FormCreate();
 }
 
 void Tfrmfillo::FormCreate() {
     TTaskForm::FormCreate();
-    platform::randomize();
-    Board.Catalogue = grids::catalogueCopy(*ListBox1);
+    grids::takeCatalogue(Board, *ListBox1);
 }
 
 void Tfrmfillo::FormShow() {
@@ -98,23 +87,17 @@ void Tfrmfillo::FormShow() {
 }
 
 void Tfrmfillo::FormClose() {
-    Timer1->stop();
-    Board.Catalogue.clear();
+    grids::giveUpCatalogue(Board, Timer1);
     TTaskForm::FormClose();
 }
 
 void Tfrmfillo::Button1Click() {
-    if (!Board.newGame())
-        return;
-    Clock.start();
-    Timer1->start();
-    u5pb1Paint();
+    if (grids::dealWithClock(Board, Clock, *Timer1))
+        u5pb1Paint();
 }
 
 void Tfrmfillo::u5pb1Paint() {
-    platform::Canvas OffScreen(u5pb1->width(), u5pb1->height());
-    Board.paint(OffScreen);
-    u5pb1->drawImage(0, 0, OffScreen);
+    grids::showBoard(*u5pb1, [this](platform::Canvas &canvas) { Board.paint(canvas); });
     if (Board.isSolved()) {
         Timer1->stop();
         grids::reportSolved(*this, SolvedMessage);
@@ -122,20 +105,18 @@ void Tfrmfillo::u5pb1Paint() {
 }
 
 void Tfrmfillo::u5pb1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-    Board.step(Board.geometryFor(u5pb1->width(), u5pb1->height()).cellAt(x, y),
-               button == Qt::LeftButton);
+    Board.step(grids::cellUnder(*u5pb1, Board, x, y), button == Qt::LeftButton);
     u5pb1Paint();
 }
 
 // Digits 1 to 4 put that number into a free cell, Delete and Backspace empty it: what clicks
 // on the cell come to.
 bool Tfrmfillo::typeIntoCell(const QPoint &cell, const QKeyEvent &key) {
-    int number = keyboard::typedDigit(key);
-    if (keyboard::isEmptyingKey(key))
-        number = 0;
-    else if (number < 1 || number > grids::FillominoBoard::HighestNumber)
+    const std::optional<int> number =
+        grids::typedNumber(key, 1, grids::FillominoBoard::HighestNumber, 0);
+    if (!number)
         return false;
-    if (Board.enter(cell, number))
+    if (Board.enter(cell, *number))
         u5pb1Paint();
     return true;
 }

@@ -42,6 +42,13 @@ private:
     int height_;
 };
 
+// The number of device pixels a line or border of `logical` pixels takes at a scale: the same
+// everywhere on the picture, so that lines of one width look alike wherever they fall, and never
+// more than the logical pixels cover, so that no cell between two lines loses its inside.
+int deviceWidth(int logical, double scale) {
+    return std::max(1, static_cast<int>(std::floor(logical * scale)));
+}
+
 // Pixel columns from..to (inclusive) of one row.
 struct Span {
     int from;
@@ -194,7 +201,13 @@ void outlineBox(Pixels image, const RoundedBox &box, int penWidth, double scale,
     const RoundedBox inner = box.grown(-(1 + (penWidth - 1) / 2)).scaled(scale);
     if (!outer.rounded()) {
         const auto outside = pixelsOf(outer);
-        const auto hole = pixelsOf(inner);
+        // On a denser picture every side is equally wide, wherever the box falls.
+        const int side = deviceWidth(penWidth, scale);
+        auto hole = pixelsOf(inner);
+        if (scale != 1 && outside) {
+            const QRect evenHole = outside->adjusted(side, side, -side, -side);
+            hole = evenHole.isValid() ? std::optional<QRect>(evenHole) : std::nullopt;
+        }
         if (outside && hole)
             outlineRectangle(image, *outside, *hole, color);
         else if (outside)
@@ -244,9 +257,9 @@ void thinLine(Pixels image, QPoint from, QPoint to, QRgb color) {
 }
 
 // The same 1-pixel line on a picture `scale` times as dense: along the main axis it covers the
-// logical pixels from the start up to the end, across it `scale` pixels centred on the path
-// through the logical pixel centres, so it is as heavy as the 1x line and as smooth as the
-// device allows.
+// logical pixels from the start up to the end, across it deviceWidth(1) pixels from the first
+// device pixel of the logical one on the path, so it is as heavy as the 1x line everywhere and
+// as smooth as the device allows.
 void scaledThinLine(Pixels image, QPoint from, QPoint to, double scale, QRgb color) {
     if (from == to)
         return;
@@ -259,11 +272,12 @@ void scaledThinLine(Pixels image, QPoint from, QPoint to, double scale, QRgb col
     const double high = (m1 > m0 ? m1 : m0 + 1) * scale;
     const int limit = steep ? image.height() : image.width();
     const int first = std::max(0, static_cast<int>(std::ceil(low - 0.5)));
+    const int width = deviceWidth(1, scale);
     for (int i = first; i < limit && i + 0.5 < high; ++i) {
         const double t = ((i + 0.5) / scale - (m0 + 0.5)) / (m1 - m0);
         const double centre = (n0 + 0.5 + t * (n1 - n0)) * scale;
-        for (int j = static_cast<int>(std::ceil(centre - scale / 2 - 0.5));
-             j + 0.5 < centre + scale / 2; ++j)
+        const int start = static_cast<int>(std::ceil(centre - scale / 2 - 0.5));
+        for (int j = start; j < start + width; ++j)
             setPixelClipped(image, steep ? j : i, steep ? i : j, color);
     }
 }

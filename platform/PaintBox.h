@@ -43,6 +43,9 @@ public:
     void setFocusMark(const QRect &mark);
     const QRect &focusMark() const { return focusMark_; }
 
+    // The logical pixel a pointer position lies in: the one drawn on the device pixel under it.
+    QPoint pixelAt(const QPointF &position) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -56,7 +59,6 @@ private:
     void coverLastDevicePixels(QPainter &painter) const;
     void show(int x, int y, const QImage &image, const QImage &screen);
     void runPaintHandler();
-    QPoint pixelAt(const QPointF &position) const;
 
     QImage shown_;
     QImage screen_;

@@ -4,6 +4,29 @@
 #include <QPainter>
 
 namespace platform {
+namespace {
+
+// A picture of two colours only, such as a dot pattern: smoothed to a fractional ratio it
+// would turn grey, so it is scaled pixel by pixel.
+bool isDotPattern(const QImage &picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    QRgb first = 0;
+    QRgb second = 0;
+    int seen = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if ((seen > 0 && row[x] == first) || (seen > 1 && row[x] == second))
+                continue;
+            if (seen == 2)
+                return false;
+            (seen++ == 0 ? first : second) = row[x];
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 PictureLabel::PictureLabel(QWidget *parent) : QLabel(parent) {
     setScaledContents(true);
@@ -35,7 +58,10 @@ const QImage &PictureLabel::pictureOnScreen() {
     const qreal shownRatio = sharper.isNull() ? 1 : ratio;
     if (shownKey_ != picture.cacheKey() || shown_.size() != target) {
         const QImage source = sharper.isNull() ? picture.toImage() : sharper;
-        shown_ = source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const Qt::TransformationMode mode = !sharper.isNull() && isDotPattern(sharper)
+                                                ? Qt::FastTransformation
+                                                : Qt::SmoothTransformation;
+        shown_ = source.scaled(target, Qt::IgnoreAspectRatio, mode);
         shown_.setDevicePixelRatio(shownRatio);
         shownKey_ = picture.cacheKey();
     }

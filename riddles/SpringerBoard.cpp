@@ -105,6 +105,25 @@ int SpringerBoard::onwardCount(int c, int r) const {
     return count;
 }
 
+QString SpringerBoard::squareContent(const QPoint &square) const {
+    const int value = Feld[square.x()][square.y()];
+    if (value == Candidate) {
+        const int onward = onwardCount(square.x(), square.y());
+        return QStringLiteral("möglicher Zug, %1 %2")
+            .arg(onward)
+            .arg(onward == 1 ? QStringLiteral("Folgezug") : QStringLiteral("Folgezüge"));
+    }
+    if (value == Free)
+        return QStringLiteral("leer");
+    if (value == Step)
+        return QStringLiteral("Springer, Zug %1").arg(value);
+    return QStringLiteral("Zug %1").arg(value);
+}
+
+QString SpringerBoard::squareLabel(const QPoint &square) const {
+    return QChar('A' + square.x() - 1) + QString::number(Rows + 1 - square.y());
+}
+
 void SpringerBoard::paint(platform::Canvas &canvas, const SpringerGeometry &geometry) const {
     canvas.fill(Qt::white);
     canvas.setFontName(QStringLiteral("Verdana"));

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <array>
 
 namespace platform {
@@ -50,6 +51,12 @@ public:
     // Knight's moves from (c, r) to squares of the board not yet visited.
     int onwardCount(int c, int r) const;
     bool isSolved() const { return Step == Cols * Rows; }
+
+    // What a square shows, in words: "Springer, Zug 12" where the knight stands, "Zug 3" on a
+    // square passed, "möglicher Zug, 5 Folgezüge" on a red disc, "leer" on a free square.
+    QString squareContent(const QPoint &square) const;
+    // The square's name in the board's own labels: column letter, row number ("A5" top left).
+    QString squareLabel(const QPoint &square) const;
 
     void paint(platform::Canvas &canvas, const SpringerGeometry &geometry) const;
 

@@ -1,5 +1,6 @@
 #include "riddles/U_Springer.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "platform/PaintBox.h"
 
@@ -57,6 +58,7 @@ TfrmSpringer::TfrmSpringer()
     PB1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         PB1D(button, shift, x, y);
     };
+    addCursor();
 
     Panel1 = parts::addPanel(Panel4, {0, PaintHeight, ClientWidth, BottomPanelHeight},
                              parts::SidePanelGrey);
@@ -67,10 +69,25 @@ TfrmSpringer::TfrmSpringer()
     FormCreate();
 }
 
+void TfrmSpringer::addCursor() {
+    Cursor = new keyboard::BoardCursor(*PB1, Board.Cols, Board.Rows);
+    Cursor->PlaceRect = [this](const QPoint &square) {
+        return Geometry.squareRect(square.x(), square.y());
+    };
+    Cursor->PlaceAt = [this](const QPoint &pixel) {
+        return Geometry.squareAt(pixel.x(), pixel.y());
+    };
+    Cursor->Content = [this](const QPoint &square) { return Board.squareContent(square); };
+    Cursor->Description = [this](const QPoint &square) {
+        return QStringLiteral("Feld ") + Board.squareLabel(square);
+    };
+}
+
 void TfrmSpringer::FormShow() {
     TTaskForm::FormShow();
     Board.reset();
     zeichnen();
+    Cursor->refresh();
 }
 
 void TfrmSpringer::zeichnen() {

@@ -12,6 +12,10 @@ namespace platform {
 class PaintBox;
 }
 
+namespace keyboard {
+class BoardCursor;
+}
+
 // Door "Springer": a knight's tour over the 40 squares of an old, broken chessboard.
 class TfrmSpringer : public TTaskForm {
     Q_OBJECT
@@ -22,6 +26,7 @@ public:
     QFrame *Panel4;
     QFrame *Panel2;
     platform::PaintBox *PB1;
+    keyboard::BoardCursor *Cursor; // the keyboard cursor over the squares
     QFrame *Panel1;
     QPushButton *Button1;
     QPlainTextEdit *Memo1;
@@ -36,5 +41,6 @@ public:
     void PB1D(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
 private:
+    void addCursor();
     void test();
 };

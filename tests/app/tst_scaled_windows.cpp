@@ -98,6 +98,9 @@ struct Board {
 QList<Board> boardsOn(QWidget &window, qreal ratio) {
     if (!showOnScreenWithRatio(window, ratio))
         return {};
+    // The keyboard cursor shows only while a board has the focus: the same on every look.
+    if (QWidget *focused = window.focusWidget())
+        focused->clearFocus();
     QList<Board> shown;
     for (platform::PaintBox *box : boards(window)) {
         QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -225,6 +228,28 @@ private slots:
         }
     }
 
+    // A picture of two colours, such as the secret notes' dot patterns, shows in those two
+    // colours only at every ratio: laid on each other the notes' message stays black on white.
+    void dotPatternsKeepTheirTwoColours_data() { addWindowRows(); }
+    void dotPatternsKeepTheirTwoColours() {
+        QFETCH(int, day);
+        QFETCH(qreal, ratio);
+        const std::unique_ptr<QWidget> window = createWindow(day);
+        QList<platform::PictureLabel *> patterns;
+        for (platform::PictureLabel *label : pictureLabels(*window))
+            if (coloursOf(platform::sharperPicture(label->picture())).size() == 2)
+                patterns << label;
+        if (patterns.isEmpty())
+            QSKIP("This window shows no two-coloured picture with a 2x variant.");
+        const QList<QImage> shown = grabOn(*window, patterns, ratio);
+        QCOMPARE(shown.size(), patterns.size());
+        for (int i = 0; i < patterns.size(); ++i) {
+            const QSet<QRgb> own = coloursOf(platform::sharperPicture(patterns[i]->picture())
+                                                 .convertToFormat(QImage::Format_RGB32));
+            QVERIFY2(own.contains(coloursOf(shown[i])), qPrintable(placeOf(*patterns[i], *window)));
+        }
+    }
+
     // At 150 % a board of an odd size ends in the middle of a device pixel: that pixel is
     // painted too, with the rest of the board.
     void boardsCoverEveryDevicePixel_data() { addWindowRows(); }
@@ -251,6 +276,32 @@ private slots:
         }
     }
 
+    // The house's grid is drawn anew at every ratio the board moves to, never resampled from
+    // another: its lines are equally wide across the board, also after a denser screen.
+    void theHouseGridIsDrawnAtEveryRatio() {
+        TfrmPentomino form;
+        for (const qreal ratio : {2.0, 1.5, 1.0, 1.5}) {
+            QVERIFY(showOnScreenWithRatio(form, ratio));
+            form.PB1->grab(); // paints at the new ratio now
+            const QImage &screen = form.PB1->shownOnScreen();
+            QCOMPARE(screen.devicePixelRatio(), ratio);
+            QSet<int> widths;
+            for (const int cellRow : {0, 3, 7}) {
+                // Across the middle of a row of cells: the grid's upright lines on white ground.
+                const int logicalRow = form.Game.CellSize * cellRow + form.Game.CellSize / 2;
+                const int y = static_cast<int>(std::ceil(logicalRow * ratio - 0.5));
+                const auto white = [&](int x) { return screen.pixel(x, y) == qRgb(255, 255, 255); };
+                for (int x = 1, start = 1; x < screen.width(); ++x) {
+                    if (screen.pixel(x, y) != PentominoGame::GridColour.rgb())
+                        start = x + 1;
+                    else if (x + 1 < screen.width() && white(x + 1) && white(start - 1))
+                        widths.insert(x + 1 - start);
+                }
+            }
+            QCOMPARE(widths, QSet<int>{static_cast<int>(std::floor(ratio))});
+        }
+    }
+
     // Each reset draws the ground anew; on a dense screen nothing keeps the frames drawn before.
     void resetsKeepNoOldFrames() {
         TfrmPentomino form;
@@ -258,7 +309,7 @@ private slots:
         const auto resets = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 QTest::mouseClick(form.btnZurueck, Qt::LeftButton);
-                form.PB1->repaint();
+                form.PB1->grab(); // paints now
             }
         };
         resets(20);

@@ -9,6 +9,29 @@
 
 // Helpers for the tests that feed damaged task catalogues to the grid boards and windows.
 
+// Catalogues of one sound task each, small enough to damage line by line.
+namespace oneTask {
+
+// "Fillomino" task 5-1: section, count, key, five task rows (lines 3..7), five solution rows
+// (lines 8..12), closing line.
+inline const QStringList fillomino = {"#5",    "1",     "[5-1",  "00020", "02400", "01001", "02004",
+                                      "00010", "32422", "32444", "31221", "22444", "33314", "["};
+
+// "Sudoku 2D" task 1: section, count, key, six solution rows (lines 3..8), six task rows
+// (lines 9..14), closing line.
+inline const QStringList sudoku2d = {"#6",     "1",      "[1",     "642351", "431625", "215463",
+                                     "526134", "153246", "364512", "040300", "000000", "205060",
+                                     "020104", "000000", "004010", "["};
+
+// "Gitter": count, key, five task rows (lines 2..6), five solution rows (lines 7..11), closing
+// line.
+inline const QStringList zgitter = {"1",          "[1",         "2..8.14.03", "4...5.9187",
+                                    ".837.06.9.", ".69.54.3..", "43729..6.5", "2658914703",
+                                    "4026539187", "5837206491", "7698541302", "4372980615",
+                                    "["};
+
+} // namespace oneTask
+
 // A catalogue with one line replaced by a text, or cut before that line when the text is null.
 inline QStringList damaged(QStringList catalogue, int line, const QString &text) {
     if (text.isNull())

@@ -5,8 +5,6 @@
 #include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
-#include "tests/grids/DamagedData.h"
-
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -175,32 +173,6 @@ private slots:
         QCOMPARE(board.wallNumber(1, 10), -1);
         QCOMPARE(board.CellType[0][5], AkariBoard::PlainWall); // the frame stays 0
         QVERIFY(litCells(board).empty());
-    }
-
-    void damagedLinesAreRefused_data() {
-        QTest::addColumn<QStringList>("damage");
-        QTest::addColumn<QString>("reason");
-        const QString row = "Zeile %1 des Aufgabenkatalogs hat nicht 10 Zeichen aus „xos01234“.";
-        QTest::newRow("sound") << lines << "dealt";
-        QTest::newRow("empty") << QStringList{} << row.arg(2);
-        QTest::newRow("column missing") << damaged(lines, 10, QString()) << row.arg(11);
-        QTest::newRow("short column") << damaged(lines, 3, "1xo1xxxox") << row.arg(4);
-        QTest::newRow("unknown code") << damaged(lines, 5, "xxxxxxqxxx") << row.arg(6);
-        QTest::newRow("no white cell")
-            << QStringList{"[",          "ssss1sssss", "ssssssssss", "ssssssssss",
-                           "ssssssssss", "ssssssssss", "ssssssssss", "ssssssssss",
-                           "ssssssssss", "ssssssssss", "ssssssssss", "["}
-            << "Die Aufgabe in den Zeilen 2 bis 11 des Aufgabenkatalogs hat kein freies Feld.";
-    }
-    // Damaged lines are refused before the board changes, and a later deal is not blocked.
-    void damagedLinesAreRefused() {
-        QFETCH(QStringList, damage);
-        QFETCH(QString, reason);
-        AkariBoard board(lines);
-        QVERIFY(board.newGame());
-        const auto game = [](const AkariBoard &b) { return b.CellType; };
-        QCOMPARE(dealFrom(board, damage, game), reason);
-        QCOMPARE(dealFrom(board, lines, game), QStringLiteral("dealt"));
     }
 
     // In every orientation the solution lamps still solve the board and never see each other.
@@ -426,15 +398,6 @@ private slots:
         QVERIFY(litCells(form.Board).empty());
         QCOMPARE(form.Board.wallNumber(9, 4), 0);
         QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
-    }
-
-    void damagedLinesCloseTheWindowWithoutVerdict() {
-        TfrmAkari form;
-        form.Board.Catalogue = damaged(lines, 3, "1xo1xxxox");
-        QCOMPARE(errorsOnShow(form), QStringLiteral("Die eingebauten Daten sind beschädigt: Zeile "
-                                                    "4 des Aufgabenkatalogs hat nicht 10 Zeichen "
-                                                    "aus „xos01234“."));
-        QVERIFY(!form.Board.Busy);
     }
 
     void closeBoxGivesNoVerdict() {

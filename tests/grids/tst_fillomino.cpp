@@ -6,8 +6,6 @@
 #include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
-#include "tests/grids/DamagedData.h"
-
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <set>
-#include <tuple>
 
 using grids::FillominoBoard;
 using Table = FillominoBoard::Table;
@@ -23,11 +20,6 @@ using Table = FillominoBoard::Table;
 namespace {
 
 constexpr int N = FillominoBoard::GridSize;
-
-// A catalogue of task 5-1 alone: section, count, key, five task rows (lines 3..7), five solution
-// rows (lines 8..12), closing line.
-const QStringList oneTask = {"#5",    "1",     "[5-1",  "00020", "02400", "01001", "02004",
-                             "00010", "32422", "32444", "31221", "22444", "33314", "["};
 
 // A board written as five rows of five digits, top row first.
 Table tableOf(const QStringList &rows) {
@@ -204,40 +196,6 @@ private slots:
         QCOMPARE(rowsOf(board.Solution),
                  (QStringList{"33312", "24442", "24221", "43332", "44412"}));
         QCOMPARE(rowsOf(board.Given), (QStringList{"03010", "00042", "20201", "43000", "04010"}));
-    }
-
-    void damagedTasksAreRefused_data() {
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QString>("reason");
-        const QString taskRow = "Zeile %1 des Aufgabenkatalogs hat nicht 5 Zeichen aus „01234“.";
-        const QString solutionRow = "Zeile %1 des Aufgabenkatalogs hat nicht 5 Zeichen aus „1234“.";
-        QTest::newRow("sound") << oneTask << "dealt";
-        QTest::newRow("no tasks") << damaged(oneTask, 1, "0")
-                                  << "Der Aufgabenkatalog enthält keine Aufgaben.";
-        QTest::newRow("key missing")
-            << damaged(oneTask, 2, "[5-2") << "Im Aufgabenkatalog fehlt die Aufgabe „[5-1“.";
-        QTest::newRow("task rows missing") << damaged(oneTask, 5, QString()) << taskRow.arg(6);
-        QTest::newRow("number 5 given") << damaged(oneTask, 3, "00050") << taskRow.arg(4);
-        QTest::newRow("long task row") << damaged(oneTask, 7, "000100") << taskRow.arg(8);
-        QTest::newRow("solution rows missing")
-            << damaged(oneTask, 8, QString()) << solutionRow.arg(9);
-        QTest::newRow("empty solution cell")
-            << damaged(oneTask, 12, "33310") << solutionRow.arg(13);
-        QTest::newRow("no free cell")
-            << withoutFreeCell(oneTask, 3, 8, N)
-            << "Die Aufgabe in den Zeilen 4 bis 8 des Aufgabenkatalogs hat kein freies Feld.";
-    }
-    // A damaged task is refused before the board changes, and a later deal is not blocked.
-    void damagedTasksAreRefused() {
-        QFETCH(QStringList, lines);
-        QFETCH(QString, reason);
-        FillominoBoard board(catalogue);
-        QVERIFY(board.newGame());
-        const auto game = [](const FillominoBoard &b) {
-            return std::make_tuple(b.Solution, b.Given, b.Current);
-        };
-        QCOMPARE(dealFrom(board, lines, game), reason);
-        QCOMPARE(dealFrom(board, oneTask, game), QStringLiteral("dealt"));
     }
 
     void stepCycles_data() {
@@ -426,17 +384,6 @@ private slots:
             seen.insert(window.form.Board.LastTask);
         }
         QCOMPARE(int(seen.size()), 16);
-    }
-
-    // A damaged first task shows the error and closes the window with no verdict and no clock.
-    void damagedTaskClosesTheWindowWithoutVerdict() {
-        Tfrmfillo form;
-        form.Board.Catalogue = damaged(oneTask, 12, "33310");
-        QCOMPARE(errorsOnShow(form), QStringLiteral("Die eingebauten Daten sind beschädigt: Zeile "
-                                                    "13 des Aufgabenkatalogs hat nicht 5 Zeichen "
-                                                    "aus „1234“."));
-        QVERIFY(!form.Timer1->isActive());
-        QVERIFY(!form.Board.Busy);
     }
 
     void closeBoxGivesNoVerdict() {

@@ -1,7 +1,5 @@
 #include "tests/support/TestSupport.h"
 
-#include "tests/grids/DamagedData.h"
-
 #include "grids/Sudoku2DBoard.h"
 #include "grids/U_Sudoku2D.h"
 #include "platform/PaintBox.h"
@@ -14,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <map>
-#include <tuple>
 
 namespace {
 
@@ -26,12 +23,6 @@ const QStringList seedOneSolution = {"216534", "143652", "635241", "421365", "56
 const QStringList seedOneGivens = {"000100", "001001", "100100", "001001", "100100", "001000"};
 
 using Grid = std::array<std::array<int, 11>, 11>;
-
-// A catalogue of task 1 alone: section, count, key, six solution rows (lines 3..8), six task
-// rows (lines 9..14), closing line.
-const QStringList oneTask = {"#6",     "1",      "[1",     "642351", "431625", "215463",
-                             "526134", "153246", "364512", "040300", "000000", "205060",
-                             "020104", "000000", "004010", "["};
 
 // Each row, each column and both diagonals of the board hold 1..N once.
 bool isDiagonalLatinSquare(const Grid &s) {
@@ -214,45 +205,6 @@ private slots:
         QVERIFY(board.solved());
     }
 
-    void damagedCataloguesAreRefused_data() {
-        QTest::addColumn<QStringList>("catalogue");
-        QTest::addColumn<QString>("reason");
-        const QString solutionRow =
-            "Zeile %1 des Aufgabenkatalogs hat nicht 6 Zeichen aus „123456“.";
-        const QString taskRow = "Zeile %1 des Aufgabenkatalogs hat nicht 6 Zeichen aus „0123456“.";
-        QTest::newRow("sound") << oneTask << "dealt";
-        QTest::newRow("empty") << QStringList{} << "Im Aufgabenkatalog fehlt der Abschnitt „#6“.";
-        QTest::newRow("other size")
-            << damaged(oneTask, 0, "#5") << "Im Aufgabenkatalog fehlt der Abschnitt „#6“.";
-        QTest::newRow("no tasks") << damaged(oneTask, 1, "0")
-                                  << "Der Aufgabenkatalog enthält keine Aufgaben.";
-        QTest::newRow("no count") << damaged(oneTask, 1, QString())
-                                  << "Der Aufgabenkatalog enthält keine Aufgaben.";
-        QTest::newRow("key missing")
-            << damaged(oneTask, 2, "[2") << "Im Aufgabenkatalog fehlt die Aufgabe „[1“.";
-        QTest::newRow("rows missing") << damaged(oneTask, 6, QString()) << solutionRow.arg(7);
-        QTest::newRow("short solution row") << damaged(oneTask, 4, "43162") << solutionRow.arg(5);
-        QTest::newRow("solution digit 0") << damaged(oneTask, 3, "642350") << solutionRow.arg(4);
-        QTest::newRow("solution digit 7") << damaged(oneTask, 8, "364517") << solutionRow.arg(9);
-        QTest::newRow("letter in a task row") << damaged(oneTask, 11, "20a060") << taskRow.arg(12);
-        QTest::newRow("task rows missing") << damaged(oneTask, 12, QString()) << taskRow.arg(13);
-        QTest::newRow("no free cell")
-            << withoutFreeCell(oneTask, 9, 3, N)
-            << "Die Aufgabe in den Zeilen 10 bis 15 des Aufgabenkatalogs hat kein freies Feld.";
-    }
-    // A damaged task is refused before the board changes, and a later deal is not blocked.
-    void damagedCataloguesAreRefused() {
-        QFETCH(QStringList, catalogue);
-        QFETCH(QString, reason);
-        grids::Sudoku2DBoard board(platform::loadResourceLines("sudoku2d"));
-        QVERIFY(board.newGame());
-        const auto game = [](const grids::Sudoku2DBoard &b) {
-            return std::make_tuple(b.Solution, b.Given, b.CellText);
-        };
-        QCOMPARE(dealFrom(board, catalogue, game), reason);
-        QCOMPARE(dealFrom(board, oneTask, game), QString("dealt"));
-    }
-
     void candidatesCountGivensAndEntries() {
         grids::Sudoku2DBoard board(platform::loadResourceLines("sudoku2d"));
         board.newGame();
@@ -327,14 +279,6 @@ private slots:
         form.u2pb1Paint();
         QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
         QVERIFY(form.ResultMessage.isEmpty());
-    }
-
-    void damagedCatalogueClosesTheWindowWithoutVerdict() {
-        Tfrmsudoku2 form;
-        form.Board.Catalogue = damaged(oneTask, 1, "0");
-        QCOMPARE(errorsOnShow(form), QString("Die eingebauten Daten sind beschädigt: Der "
-                                             "Aufgabenkatalog enthält keine Aufgaben."));
-        QVERIFY(!form.Board.Busy);
     }
 
     void clickOpensTheEntryPanelOnAFreeCell() {

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <tuple>
 
 namespace {
 
@@ -27,12 +26,6 @@ const QStringList seedFourSolution = {"6513847920", "7062135849", "4375629018", 
 const QStringList seedFourTask = {".513847920", "7..2..584.", "4.7.6.90..", "624.75..90",
                                   ".1.6.8...4"};
 const QList<int> seedFourSums = {23, 11, 27, 19, 24, 22, 29, 30, 19, 21};
-
-// A catalogue of one task: count, key, five task rows (lines 2..6), five solution rows (lines
-// 7..11), closing line.
-const QStringList oneTask = {"1",          "[1",         "2..8.14.03", "4...5.9187", ".837.06.9.",
-                             ".69.54.3..", "43729..6.5", "2658914703", "4026539187", "5837206491",
-                             "7698541302", "4372980615", "["};
 
 QString solutionRow(const Table &table, int y) {
     QString row;
@@ -179,42 +172,6 @@ private slots:
         QCOMPARE(seen.size(), 20);
     }
 
-    void damagedCataloguesAreRefused_data() {
-        QTest::addColumn<QStringList>("catalogue");
-        QTest::addColumn<QString>("reason");
-        const QString solutionRow =
-            "Zeile %1 des Aufgabenkatalogs hat nicht 10 Zeichen aus „0123456789“.";
-        const QString taskRow =
-            "Zeile %1 des Aufgabenkatalogs hat nicht 10 Zeichen aus „0123456789.“.";
-        QTest::newRow("sound") << oneTask << "dealt";
-        QTest::newRow("empty") << QStringList{} << "Der Aufgabenkatalog enthält keine Aufgaben.";
-        QTest::newRow("no tasks") << damaged(oneTask, 0, "0")
-                                  << "Der Aufgabenkatalog enthält keine Aufgaben.";
-        QTest::newRow("key missing")
-            << damaged(oneTask, 1, "[10") << "Im Aufgabenkatalog fehlt die Aufgabe „[1“.";
-        QTest::newRow("solution without digits")
-            << damaged(oneTask, 7, "..........") << solutionRow.arg(8);
-        QTest::newRow("solution rows missing")
-            << damaged(oneTask, 9, QString()) << solutionRow.arg(10);
-        QTest::newRow("short task row") << damaged(oneTask, 3, "4...5.918") << taskRow.arg(4);
-        QTest::newRow("task rows missing") << damaged(oneTask, 4, QString()) << taskRow.arg(5);
-        QTest::newRow("no free cell")
-            << withoutFreeCell(oneTask, 2, 7, Rows)
-            << "Die Aufgabe in den Zeilen 3 bis 7 des Aufgabenkatalogs hat kein freies Feld.";
-    }
-    // A damaged task is refused before the board changes, and a later deal is not blocked.
-    void damagedCataloguesAreRefused() {
-        QFETCH(QStringList, catalogue);
-        QFETCH(QString, reason);
-        grids::ZgitterBoard board(platform::loadResourceLines("zgitter"));
-        QVERIFY(board.newGame());
-        const auto game = [](const grids::ZgitterBoard &b) {
-            return std::make_tuple(b.Solution, b.Given, b.Current);
-        };
-        QCOMPARE(dealFrom(board, catalogue, game), reason);
-        QCOMPARE(dealFrom(board, oneTask, game), QString("dealt"));
-    }
-
     // ---- the window ------------------------------------------------------------------------
 
     void windowDealsAndPaintsTheBoard() {
@@ -247,7 +204,7 @@ private slots:
         TfrmZgitter form;
         open(form, 4);
         const grids::ZgitterBoard before = form.Board;
-        form.Board.Catalogue = damaged(oneTask, 7, "..........");
+        form.Board.Catalogue = damaged(oneTask::zgitter, 7, "..........");
         MessageRecorder recorder;
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QCOMPARE(recorder.messages.size(), 1);
@@ -255,7 +212,7 @@ private slots:
         QVERIFY(form.Board.Current == before.Current);
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
-        form.Board.Catalogue = oneTask;
+        form.Board.Catalogue = oneTask::zgitter;
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QCOMPARE(form.Board.LastTask, 1);
     }

@@ -6,6 +6,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QPainter>
+#include <QSet>
+#include <cmath>
 #include <functional>
 
 using platform::BrushStyle;
@@ -280,6 +282,42 @@ private slots:
         Canvas board(10, 10, 2);
         board.draw(1, 1, stripes());
         QCOMPARE(enlargement::sharpenedShare(board.image(), board.screenImage()), 0.0);
+    }
+
+    // Lines and borders of one width are equally wide in device pixels wherever they fall, also
+    // at a ratio that puts logical pixels on one or two device pixels by turns.
+    void linesOfOneWidthAreEquallyWide_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("1.25") << 1.25;
+    }
+    void linesOfOneWidthAreEquallyWide() {
+        QFETCH(double, ratio);
+        Canvas canvas(60, 40, ratio);
+        for (int x = 2; x < 30; x += 3) {
+            canvas.moveTo(x, 1);
+            canvas.lineTo(x, 12);
+        }
+        for (int x = 31; x < 58; x += 5)
+            canvas.rectangle(x, 14 + x % 4, x + 4, 30 + x % 3);
+        const QImage &screen = canvas.screenImage();
+        const auto runsOfBlack = [&screen](int row) {
+            QSet<int> widths;
+            int run = 0;
+            for (int x = 0; x < screen.width(); ++x) {
+                if (QColor(screen.pixel(x, row)) == black) {
+                    ++run;
+                } else if (run > 0) {
+                    widths.insert(run);
+                    run = 0;
+                }
+            }
+            return widths;
+        };
+        const int expected = qMax(1, int(std::floor(ratio)));
+        QCOMPARE(runsOfBlack(canvas.devicePixel(6)), QSet<int>{expected});
+        QCOMPARE(runsOfBlack(canvas.devicePixel(22)), QSet<int>{expected});
     }
 
     // The variant of this picture is no picture at all: only a drawing above ratio 1 reads it,
