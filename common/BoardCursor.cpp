@@ -37,7 +37,8 @@ void BoardCursor::moveTo(const QPoint &place) {
     if (!contains(place) || place == place_)
         return;
     place_ = place;
-    refresh();
+    if (!inBoardKey_)
+        refresh();
 }
 
 void BoardCursor::refresh() {
@@ -82,16 +83,10 @@ bool BoardCursor::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool BoardCursor::keyPress(const QKeyEvent &key) {
+    if (boardKey(key))
+        return true;
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
-    if (OnKeyFirst) {
-        const QPointer<BoardCursor> alive(this);
-        if (OnKeyFirst(place_, key)) {
-            if (alive)
-                refresh();
-            return true;
-        }
-    }
     switch (key.key()) {
     case Qt::Key_Space:
         if (!plain && modifiers != Qt::ShiftModifier)
@@ -110,13 +105,21 @@ bool BoardCursor::keyPress(const QKeyEvent &key) {
     default:
         break;
     }
-    if (plain && moveKey(key.key()))
+    return plain && moveKey(key.key());
+}
+
+bool BoardCursor::boardKey(const QKeyEvent &key) {
+    if (!OnKey)
+        return false;
+    inBoardKey_ = true;
+    const QPointer<BoardCursor> alive(this);
+    const bool taken = OnKey(place_, key);
+    if (!alive)
         return true;
-    if (OnKey && OnKey(place_, key)) {
+    inBoardKey_ = false;
+    if (taken)
         refresh();
-        return true;
-    }
-    return false;
+    return taken;
 }
 
 bool BoardCursor::moveKey(int key) {

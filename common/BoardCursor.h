@@ -24,8 +24,8 @@ class PaintBox;
 //   - Space, Return and Enter press the left button at the place's centre, Shift+Space and the
 //     menu key the right button, through the paint box's own mouse handlers (a key makes no move
 //     a pointer could not);
-//   - other keys go to OnKey first (digits, Delete), then on to the window; OnKeyFirst sees
-//     every key before all of these;
+//   - every key goes to OnKey first (digits, Delete, a board's pick-up keys); what it leaves
+//     has the meaning above or goes on to the window;
 //   - the place is framed on the screen (PaintBox::setFocusMark) and is the board's focused
 //     accessible child, named "Zeile R, Spalte C: <Inhalt>"; each move or change is announced.
 // A key the window has a shortcut for never reaches the board, so it keeps its meaning.
@@ -41,18 +41,17 @@ public:
     std::function<QRect(const QPoint &place)> PlaceRect;
     // What the place holds, in German ("5, vorgegeben", "leer", "Lampe").
     std::function<QString(const QPoint &place)> Content;
+    // Optional: the whole spoken name of a place, in place of "Zeile R, Spalte C: " + Content,
+    // for boards whose places are pieces, piles or pegs rather than cells ("Stab B: leer",
+    // "Stapel 3 von 12: Bambus 5, frei").
+    std::function<QString(const QPoint &place)> Name;
     // Optional: more about the place, read after its name ("Spaltensumme 23").
     std::function<QString(const QPoint &place)> Description;
     // Optional: the place under a pixel, so a click also moves the cursor there.
     std::function<QPoint(const QPoint &pixel)> PlaceAt;
-    // Optional: the board's own keys at the cursor; returns whether the key was taken.
+    // Optional: the board's own keys at the cursor, asked before the cursor's; returns whether
+    // the key was taken. A place it moves to is announced once, after the key.
     std::function<bool(const QPoint &place, const QKeyEvent &key)> OnKey;
-    // Optional: as OnKey, but asked before the cursor's own keys, for boards that steer a held
-    // piece with them or whose places are not all there to step on.
-    std::function<bool(const QPoint &place, const QKeyEvent &key)> OnKeyFirst;
-    // Optional: the whole spoken name of a place, for boards of loose pieces that are not
-    // read by row and column ("Stapel 3 von 12: Bambus 5, frei").
-    std::function<QString(const QPoint &place)> Name;
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -84,6 +83,7 @@ protected:
 
 private:
     bool keyPress(const QKeyEvent &key);
+    bool boardKey(const QKeyEvent &key);
     bool moveKey(int key);
     void click(Qt::MouseButton button);
     void showFrame();
@@ -93,6 +93,7 @@ private:
     int columns_;
     int rows_;
     QPoint place_{1, 1};
+    bool inBoardKey_ = false;
 };
 
 // The digit a key types (0..9, main row or keypad), or -1 for any other key or a key with Ctrl

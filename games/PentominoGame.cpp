@@ -42,6 +42,9 @@ void PentominoGame::load(const QStringList &pieceLines, const QStringList &house
     Pieces = {};
     PieceCount = int(pieces.size());
     std::copy(pieces.begin(), pieces.end(), Pieces.begin() + 1);
+    StartShapes = {};
+    for (int i = 1; i <= PieceCount; ++i)
+        StartShapes[i] = Pieces[i].Vertices;
     DrawOrder.clear();
     for (int i = 1; i <= PieceCount; ++i)
         DrawOrder.append(i);
@@ -94,11 +97,9 @@ void PentominoGame::checkPieces(const QVector<PieceRec> &pieces,
             QStringLiteral("Zwei Teile haben dieselbe Farbe oder eines die Farbe des Spielfelds."));
 }
 
-// Square (x, y) of a piece lies in grid column PosX + 1 + x and row PosY - 1 - y.
 void PentominoGame::checkStart(const PieceRec &piece, int index,
                                const QVector<QPoint> &fields) const {
-    for (const QPoint &square : squaresOf(piece.Vertices)) {
-        const QPoint cell(int(piece.PosX) + 1 + square.x(), int(piece.PosY) - 1 - square.y());
+    for (const QPoint &cell : cellsOf(piece)) {
         if (!onBoard(cell))
             throw platform::DataError(
                 QStringLiteral("Teil %1 liegt zu Beginn nicht ganz auf dem Spielfeld.").arg(index));
@@ -106,6 +107,30 @@ void PentominoGame::checkStart(const PieceRec &piece, int index,
             throw platform::DataError(
                 QStringLiteral("Teil %1 liegt zu Beginn im Vogelhaus.").arg(index));
     }
+}
+
+// The vertex lists are compared in order, so a symmetric piece still has one answer.
+PentominoGame::Orientation PentominoGame::orientationOf(int piece) const {
+    PieceRec probe;
+    probe.Vertices = StartShapes[piece];
+    for (const bool mirrored : {false, true}) {
+        for (int turns = 0; turns < 4; ++turns) {
+            if (probe.Vertices == Pieces[piece].Vertices)
+                return {mirrored, turns};
+            probe.turn();
+        }
+        probe.Vertices = StartShapes[piece];
+        probe.mirror();
+    }
+    return {};
+}
+
+// Square (x, y) of a piece lies in grid column PosX + 1 + x and row PosY - 1 - y.
+QVector<QPoint> PentominoGame::cellsOf(const PieceRec &piece) const {
+    QVector<QPoint> cells;
+    for (const QPoint &square : squaresOf(piece.Vertices))
+        cells.append(QPoint(int(piece.PosX) + 1 + square.x(), int(piece.PosY) - 1 - square.y()));
+    return cells;
 }
 
 QPoint PentominoGame::fieldCell(int line, int column) const {

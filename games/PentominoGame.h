@@ -35,6 +35,15 @@ public:
     // Every field of the house shows something other than the house colour.
     bool houseFull(const platform::Canvas &canvas) const;
 
+    // How a piece lies against its start: mirrored or not, then turned by quarters clockwise.
+    struct Orientation {
+        bool Mirrored = false;
+        int Turns = 0;
+    };
+    Orientation orientationOf(int piece) const;
+    // The grid cells a piece lying on whole positions covers, in its squares' order.
+    QVector<QPoint> cellsOf(const PieceRec &piece) const;
+
     // Geometry, shared by painting and the mouse.
     QPoint fieldCell(int line, int column) const; // the grid cell of house line and column, from 1
     bool onBoard(const QPoint &cell) const;       // the whole cell lies on the paint box
@@ -59,7 +68,8 @@ public:
     int HouseOffsetX = 0;
     int HouseOffsetY = 0;
 
-    std::array<PieceRec, MaxPieces + 1> Pieces; // 1..PieceCount; 0 is never drawn
+    std::array<PieceRec, MaxPieces + 1> Pieces;             // 1..PieceCount; 0 is never drawn
+    std::array<QVector<QPoint>, MaxPieces + 1> StartShapes; // the vertices each piece starts with
     int PieceCount = 0;
     QVector<int> DrawOrder; // the last one lies on top
     QStringList BoardLines;

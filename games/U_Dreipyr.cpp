@@ -106,7 +106,7 @@ void TfrmDreipyramiden::addCursor() {
     };
     Cursor->Name = [this](const QPoint &place) { return DreipyrPlaces(Game).name(place); };
     Cursor->Description = [this](const QPoint &) { return DreipyrPlaces(Game).tableState(); };
-    Cursor->OnKeyFirst = [this](const QPoint &place, const QKeyEvent &key) {
+    Cursor->OnKey = [this](const QPoint &place, const QKeyEvent &key) {
         return tableKey(place, key);
     };
 }

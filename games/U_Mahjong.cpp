@@ -73,9 +73,7 @@ void TfrmMahjong::addCursor() {
     Cursor->Description = [this](const QPoint &pile) {
         return MahjongPiles(Game).whereabouts(pile);
     };
-    Cursor->OnKeyFirst = [this](const QPoint &pile, const QKeyEvent &key) {
-        return pileKey(pile, key);
-    };
+    Cursor->OnKey = [this](const QPoint &pile, const QKeyEvent &key) { return pileKey(pile, key); };
 }
 
 bool TfrmMahjong::pileKey(const QPoint &pile, const QKeyEvent &key) {

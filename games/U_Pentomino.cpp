@@ -1,5 +1,6 @@
 #include "games/U_Pentomino.h"
 
+#include "common/BoardCursor.h"
 #include "common/UTools.h"
 #include "common/WindowParts.h"
 #include "platform/Resources.h"
@@ -27,7 +28,10 @@ TfrmPentomino::TfrmPentomino() {
     setFont(parts::pixelFont(QStringLiteral("Verdana"), 12));
     buildBoardPanel();
     buildTaskPanel();
-    PB1->setFocus();
+    Keys = std::make_unique<PentominoKeys>(*PB1, Game, [this] {
+        PB1Paint();
+        finishWhenFull();
+    });
     FormCreate();
 }
 
@@ -37,8 +41,6 @@ void TfrmPentomino::buildBoardPanel() {
     Panel2->setLineWidth(1);
     PB1 = new platform::PaintBox(Panel2);
     PB1->setGeometry(1, 1, PaintWidth, PaintHeight);
-    // The board takes the focus from the button, so a stray Space cannot reset the pieces.
-    PB1->setFocusPolicy(Qt::ClickFocus);
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         PB1MouseDown(button, shift, x, y);
@@ -67,7 +69,9 @@ void TfrmPentomino::Zuruecksetzen() {
     QStringList pieceLines;
     LoadCompressedResource(pieceLines, PieceResource);
     Game.load(pieceLines, platform::loadResourceLines(HouseResource));
+    Keys->letGo();
     PB1Paint();
+    Keys->cursor().refresh();
 }
 
 void TfrmPentomino::PB1Paint() {
@@ -79,6 +83,7 @@ void TfrmPentomino::PB1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers s
                                  int y) {
     if (finished_)
         return;
+    Keys->letGo();
     const bool otherButtonHeld = heldButtons_ != Qt::NoButton;
     heldButtons_ |= button;
     Game.select(colourAt(x, y), x, y);
@@ -118,6 +123,7 @@ void TfrmPentomino::PB1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, in
     Game.drop(x, y);
     PB1Paint();
     finishWhenFull();
+    Keys->cursor().refresh();
 }
 
 void TfrmPentomino::finishWhenFull() {

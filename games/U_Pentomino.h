@@ -2,15 +2,17 @@
 
 #include "common/UTaskForm.h"
 #include "games/PentominoGame.h"
+#include "games/PentominoKeys.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 
 // Door "Vogelhaus": the twelve pentominoes are dragged, turned and mirrored until they fill the
-// bird-house without gaps.
+// bird-house without gaps, by the mouse or by the keys (PentominoKeys).
 //
 // The house can be full while a piece is still held: the window then ends the drag and closes
 // at once, and takes no further input.
@@ -34,6 +36,7 @@ public:
 
     PentominoGame Game{PaintWidth, PaintHeight};
     platform::Canvas OffScreen{PaintWidth, PaintHeight};
+    std::unique_ptr<PentominoKeys> Keys;
 
     void FormShow() override;
 

@@ -102,7 +102,7 @@ void TfrmSchiebebild::addCursor() {
     };
     Cursor->Content = [this](const QPoint &place) { return placeContent(place); };
     Cursor->Description = [this](const QPoint &) { return heldPiece(); };
-    Cursor->OnKeyFirst = [this](const QPoint &place, const QKeyEvent &key) {
+    Cursor->OnKey = [this](const QPoint &place, const QKeyEvent &key) {
         return carryKey(place, key);
     };
 }

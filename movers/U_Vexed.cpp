@@ -87,7 +87,7 @@ void TfrmVexed::addCursor() {
         return storeGeometry().cellAt(pixel.x(), pixel.y());
     };
     Cursor->Content = [this](const QPoint &cell) { return cellContent(cell); };
-    Cursor->OnKeyFirst = [this](const QPoint &cell, const QKeyEvent &key) {
+    Cursor->OnKey = [this](const QPoint &cell, const QKeyEvent &key) {
         return carryKey(cell, key);
     };
 }

@@ -17,6 +17,11 @@ double degrees(double radians) {
     return radians * 180 / pi;
 }
 
+// A sector number brought into 0..N-1: whole turns of a ring change nothing.
+int wholeTurnsAway(int sector) {
+    return (sector % AlbertiDisk::N + AlbertiDisk::N) % AlbertiDisk::N;
+}
+
 // Letters are turned so that their tops point away from the centre.
 void setLetterFont(platform::Canvas &canvas, int points, double theta) {
     canvas.setFontSize(points);
@@ -137,11 +142,36 @@ bool AlbertiDisk::release(int x, int y) {
     return true;
 }
 
+// The ring keeps within half a turn either way, as the mouse leaves it: whole turns of keys
+// would otherwise pile up in the angle.
+void AlbertiDisk::turnOuter(int sectors) {
+    int sector = wholeTurnsAway(nearestSector(degrees(OuterAngle)) + sectors);
+    if (sector > N / 2)
+        sector -= N;
+    OuterAngle = sectorAngle(sector);
+}
+
+int AlbertiDisk::outerSector() const {
+    return wholeTurnsAway(nearestSector(degrees(OuterAngle)));
+}
+
+int AlbertiDisk::innerSector() const {
+    return wholeTurnsAway(nearestSector(degrees(InnerAngle)));
+}
+
+// Outer letter k stands in sector k + outer turn, inner letter j in sector j + inner turn.
+QChar AlbertiDisk::innerLetterUnder(int k) const {
+    return InnerLetters[wholeTurnsAway(k + outerSector() - innerSector())];
+}
+
 int AlbertiDisk::nearestSector(double angleDegrees) {
     return roundHalfEven(angleDegrees / SectorDegrees);
 }
 
 float AlbertiDisk::snapToSector(float radians) {
-    const int sector = nearestSector(degrees(radians));
+    return sectorAngle(nearestSector(degrees(radians)));
+}
+
+float AlbertiDisk::sectorAngle(int sector) {
     return static_cast<float>(sector * SectorDegrees * pi / 180);
 }

@@ -60,12 +60,23 @@ public:
     bool drag(int x, int y);
     // Ends a drag with both ring values snapped to whole sectors; false without a drag.
     bool release(int x, int y);
+    // Turns the outer ring by whole sectors, clockwise for a positive count, as a drag that
+    // ends on a whole sector does.
+    void turnOuter(int sectors);
+
+    // The whole sectors a ring stands turned by, 0..N-1.
+    int outerSector() const;
+    int innerSector() const;
+    // The inner letter that faces outer letter k: the reading of the disk.
+    QChar innerLetterUnder(int k) const;
 
     static Ring ringOfColour(const QColor &colour);
     // The whole sector nearest to an angle in degrees, an exact half going to the even sector.
     static int nearestSector(double angleDegrees);
     // The angle of the nearest whole sector, in radians.
     static float snapToSector(float radians);
+    // The angle of a whole sector, in radians.
+    static float sectorAngle(int sector);
 
     Geometry Geo;
     float OuterAngle = 0;

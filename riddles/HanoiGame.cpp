@@ -28,7 +28,8 @@ double minimalMoves(int discCount) {
 
 HanoiGeometry::HanoiGeometry(int width, int height, int discCount)
     : Width(width), Height(height), Spacing(width / 5), BaseLine(height - 120),
-      DiscHeight(std::min(18, (height - 160) / discCount)) {}
+      DiscHeight(std::min(18, (height - 160) / discCount)),
+      RodTop(BaseLine - discCount * DiscHeight - 10) {}
 
 int HanoiGeometry::pegAt(int x) const {
     for (int peg = 1; peg <= HanoiGame::PegCount; ++peg)
@@ -41,6 +42,11 @@ QRect HanoiGeometry::discRect(int peg, int level, int halfWidth) const {
     const int top = BaseLine - DiscHeight * level;
     return QRect(QPoint(pegX(peg) - halfWidth, top),
                  QPoint(pegX(peg) + halfWidth, top + DiscHeight - 2));
+}
+
+QRect HanoiGeometry::pegRect(int peg) const {
+    // The letter under the plate ends about 47 px below the base line.
+    return QRect(QPoint(pegX(peg) - 79, RodTop - 4), QPoint(pegX(peg) + 79, BaseLine + 48));
 }
 
 void HanoiGame::reset() {
@@ -99,6 +105,17 @@ int HanoiGame::topDisc(int peg) const {
 
 bool HanoiGame::isSolved() const {
     return Pegs[PegCount].Count == DiscCount && Moves <= MaxMoves;
+}
+
+QString HanoiGame::pegName(int peg) const {
+    const QString name = QStringLiteral("Stab %1: ").arg(QChar(u'A' + peg - 1));
+    const int count = Pegs[peg].Count;
+    if (count == 0)
+        return name + QStringLiteral("leer");
+    const QString discs =
+        count == 1 ? QStringLiteral("1 Scheibe") : QStringLiteral("%1 Scheiben").arg(count);
+    const QString picked = Selected && Source == peg ? QStringLiteral(", aufgenommen") : QString();
+    return name + QStringLiteral("%1, oben Scheibe %2%3").arg(discs).arg(topDisc(peg)).arg(picked);
 }
 
 QColor HanoiGame::skalenfarbe(int disc) const {

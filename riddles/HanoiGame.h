@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QString>
 #include <array>
 
 namespace platform {
@@ -18,12 +19,16 @@ struct HanoiGeometry {
     int Spacing;    // W div 5: peg p stands at x = p * Spacing
     int BaseLine;   // H - 120: the top of the base plate
     int DiscHeight; // 18, less when the discs would not fit
+    int RodTop;     // the upper end of the rods
 
     int pegX(int peg) const { return peg * Spacing; }
     // The peg whose catch range (80 px to either side, exclusive) holds x; 0 for a gap.
     int pegAt(int x) const;
     // A disc's rectangle at a level (1 the bottom), its half-width given.
     QRect discRect(int peg, int level, int halfWidth) const;
+    // A peg with its catch range, its rod, the plate under it and its letter: what the keyboard
+    // cursor frames.
+    QRect pegRect(int peg) const;
 };
 
 // The four-peg towers: six discs move from A to D, one at a time, never a wider one onto a
@@ -60,6 +65,8 @@ public:
     int halfWidth(int disc) const { return 80 - WidthStep * disc; }
     // All discs on D within the allowed number of moves.
     bool isSolved() const;
+    // What a screen reader says of a peg: "Stab B: 3 Scheiben, oben Scheibe 2".
+    QString pegName(int peg) const;
 
     QColor skalenfarbe(int disc) const;
     void paint(platform::Canvas &canvas, const HanoiGeometry &geometry) const;

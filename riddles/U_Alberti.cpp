@@ -1,8 +1,12 @@
 #include "riddles/U_Alberti.h"
 
+#include "common/BoardCursor.h"
 #include "common/WindowParts.h"
 #include "platform/Conversions.h"
 #include "riddles/RiddleParts.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -48,14 +52,61 @@ TfrmAlberti::TfrmAlberti() {
     Label2->setBuddy(edInput);
     btnReset = parts::addButton(this, {384, 328, 113, 25}, QStringLiteral("Zurücksetzen"));
     btnCheck = riddle::addCheckButton(this, {584, 328, 75, 25}, QStringLiteral("Kontrolle"));
+    addDiskCursor();
+    setTabOrder(PaintBox, edInput);
     setTabOrder(edInput, btnReset);
     setTabOrder(btnReset, btnCheck);
 
     connect(edInput, &QLineEdit::textChanged, this, &TfrmAlberti::edInputChange);
     connect(btnReset, &QPushButton::clicked, this, &TfrmAlberti::btnResetClick);
     connect(btnCheck, &QPushButton::clicked, this, &TfrmAlberti::btnCheckClick);
-    edInput->setFocus();
     FormCreate();
+}
+
+void TfrmAlberti::addDiskCursor() {
+    Cursor = new keyboard::BoardCursor(*PaintBox, 1, 1);
+    Cursor->PlaceRect = [this](const QPoint &) {
+        const AlbertiDisk::Geometry &g = Disk.Geo;
+        return QRect(g.cx - g.R1, g.cy - g.R1, 2 * g.R1 + 1, 2 * g.R1 + 1);
+    };
+    Cursor->Name = [this](const QPoint &) { return ringName(); };
+    Cursor->Description = [this](const QPoint &) { return ringReading(); };
+    Cursor->OnKey = [this](const QPoint &, const QKeyEvent &key) { return diskKey(key); };
+}
+
+QString TfrmAlberti::ringName() const {
+    return QStringLiteral("Außenring: A über %1").arg(Disk.innerLetterUnder(0).toUpper());
+}
+
+QString TfrmAlberti::ringReading() const {
+    QStringList letters;
+    for (int k = 0; k < AlbertiDisk::N; ++k)
+        letters << Disk.innerLetterUnder(k);
+    return QStringLiteral("unter A bis Z: ") + letters.join(' ');
+}
+
+// Left and Right turn the outer ring by a sector; Return checks as the default button does;
+// a letter or digit starts the message in the answer field, as typing at the start always did.
+bool TfrmAlberti::diskKey(const QKeyEvent &key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return false;
+    if (modifiers == Qt::NoModifier && (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right)) {
+        Disk.turnOuter(key.key() == Qt::Key_Right ? 1 : -1);
+        PaintBoxPaint();
+        return true;
+    }
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        if (btnCheck->isEnabled())
+            btnCheck->click();
+        return true;
+    }
+    if (key.text().size() != 1 || !key.text().front().isLetterOrNumber())
+        return false;
+    edInput->setFocus(Qt::OtherFocusReason);
+    QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.text());
+    QApplication::sendEvent(edInput, &typed);
+    return true;
 }
 
 void TfrmAlberti::FormCreate() {
@@ -73,6 +124,7 @@ void TfrmAlberti::FormShow() {
 void TfrmAlberti::btnResetClick() {
     Disk.reset();
     PaintBoxPaint();
+    Cursor->refresh();
 }
 
 void TfrmAlberti::edInputChange() {
@@ -105,8 +157,10 @@ void TfrmAlberti::PaintBoxMouseMove(Qt::KeyboardModifiers, int X, int Y) {
 }
 
 void TfrmAlberti::PaintBoxMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    if (Disk.release(X, Y))
-        PaintBoxPaint();
+    if (!Disk.release(X, Y))
+        return;
+    PaintBoxPaint();
+    Cursor->refresh();
 }
 
 void TfrmAlberti::PaintBoxPaint() {

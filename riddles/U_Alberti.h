@@ -9,7 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// Door "Code": a note deciphered with a two-ring cipher disk turned by the mouse.
+// Door "Code": a note deciphered with a two-ring cipher disk turned by the mouse, or its outer
+// ring by the arrow keys.
+namespace keyboard {
+class BoardCursor;
+}
+
 class TfrmAlberti : public TTaskForm {
     Q_OBJECT
 public:
@@ -21,6 +26,7 @@ public:
     QLineEdit *edInput;
     QPushButton *btnReset;
     QPushButton *btnCheck;
+    keyboard::BoardCursor *Cursor; // the outer ring, turned by Left and Right
 
     static constexpr int PaintWidth = 369;
     static constexpr int PaintHeight = 377;
@@ -45,4 +51,10 @@ public:
 
     // The answer rule: ASCII upper case, Latin-1, each code plus 17 modulo 256.
     static bool isMessage(const QString &typed);
+
+private:
+    void addDiskCursor();
+    bool diskKey(const QKeyEvent &key);
+    QString ringName() const;
+    QString ringReading() const;
 };

@@ -1,10 +1,12 @@
 #include "riddles/U_Hanoi.h"
 
+#include "common/BoardCursor.h"
 #include "common/ValueLabel.h"
 #include "common/WindowParts.h"
 #include "platform/PaintBox.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -55,7 +57,32 @@ TfrmHanoi::TfrmHanoi()
     PB1->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         PB1MouseDown(button, shift, x, y);
     };
+    addPegCursor();
     FormCreate();
+}
+
+void TfrmHanoi::addPegCursor() {
+    Cursor = new keyboard::BoardCursor(*PB1, HanoiGame::PegCount, 1);
+    Cursor->PlaceRect = [this](const QPoint &place) { return Geometry.pegRect(place.x()); };
+    Cursor->PlaceAt = [this](const QPoint &pixel) { return QPoint(Geometry.pegAt(pixel.x()), 1); };
+    Cursor->Name = [this](const QPoint &place) { return Game.pegName(place.x()); };
+    Cursor->OnKey = [this](const QPoint &, const QKeyEvent &key) { return pegKey(key); };
+}
+
+// A to D choose a peg as the arrows do; Escape puts a picked-up disc back as a click on its own
+// peg does, which also takes the count back.
+bool TfrmHanoi::pegKey(const QKeyEvent &key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (key.key() >= Qt::Key_A && key.key() < Qt::Key_A + HanoiGame::PegCount) {
+        Cursor->moveTo({key.key() - Qt::Key_A + 1, 1});
+        return true;
+    }
+    if (key.key() != Qt::Key_Escape || !Game.Selected)
+        return false;
+    const QPoint source = Geometry.pegRect(Game.Source).center();
+    PB1MouseDown(Qt::LeftButton, Qt::NoModifier, source.x(), source.y());
+    return true;
 }
 
 void TfrmHanoi::buildSidePanel() {
@@ -80,6 +107,7 @@ void TfrmHanoi::D1Click() {
     Game.reset();
     showCounters();
     PB1Paint();
+    Cursor->refresh();
 }
 
 void TfrmHanoi::showCounters() {

@@ -12,7 +12,12 @@ namespace platform {
 class PaintBox;
 }
 
-// Door "Türme": an elf moves six discs from A to D over four pegs within 18 pick-ups.
+namespace keyboard {
+class BoardCursor;
+}
+
+// Door "Türme": an elf moves six discs from A to D over four pegs within 18 pick-ups. A peg is
+// chosen by a click, or by the cursor (Left, Right, A to D) and Space.
 class TfrmHanoi : public TTaskForm {
     Q_OBJECT
 public:
@@ -29,6 +34,7 @@ public:
     QLabel *Label6;
     QPushButton *Button1;
     QLabel *Label2;
+    keyboard::BoardCursor *Cursor; // over the four pegs
 
     HanoiGame Game;
     HanoiGeometry Geometry;
@@ -42,6 +48,8 @@ public:
 
 private:
     void buildSidePanel();
+    void addPegCursor();
+    bool pegKey(const QKeyEvent &key);
     void showCounters();
     void test();
 };

@@ -330,6 +330,37 @@ private slots:
         QCOMPARE(accessibleText(hanoi.Label3, QAccessible::Name), QStringLiteral("Gesamtzüge: 17"));
     }
 
+    // Boards of loose pieces, pegs and rings: from the opening an arrow moves the cursor, and
+    // what a screen reader reads of it changes.
+    void piecesBoardsNameTheirCursorFromTheOpening_data() {
+        QTest::addColumn<int>("door");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("afterRight");
+        QTest::newRow("Vogelhaus") << 10 << "Zeile 1, Spalte 1: leer"
+                                   << "Zeile 1, Spalte 2: leer";
+        QTest::newRow("Türme") << 12 << "Stab A: 6 Scheiben, oben Scheibe 6"
+                               << "Stab B: leer";
+        QTest::newRow("Code") << 15 << "Außenring: A über A"
+                              << "Außenring: A über B";
+    }
+    void piecesBoardsNameTheirCursorFromTheOpening() {
+        QFETCH(int, door);
+        QFETCH(QString, opening);
+        QFETCH(QString, afterRight);
+        const std::unique_ptr<TTaskForm> form = openDoorWindow(RaetselDefs()[door]);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto *board = qobject_cast<platform::PaintBox *>(form->focusWidget());
+        QVERIFY(board);
+        const auto heard = [board] {
+            QAccessibleInterface *focused =
+                QAccessible::queryAccessibleInterface(board)->focusChild();
+            return focused ? focused->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(heard(), opening);
+        QTest::keyClick(board, Qt::Key_Right);
+        QCOMPARE(heard(), afterRight);
+    }
+
     // "Weihnachten" opens with its board focused, named, and its cursor's first piece framed
     // while it has the focus.
     void theSlidingPictureOpensWithItsBoardFocused() {

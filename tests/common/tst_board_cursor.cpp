@@ -188,8 +188,7 @@ private slots:
                 .arg(fixture.cursor->indexOf(place) + 1)
                 .arg(holding ? QStringLiteral(", gehalten") : QString());
         };
-        fixture.cursor->OnKeyFirst = [&fixture, &holding](const QPoint &place,
-                                                          const QKeyEvent &key) {
+        fixture.cursor->OnKey = [&fixture, &holding](const QPoint &place, const QKeyEvent &key) {
             if (key.key() == Qt::Key_Space) {
                 holding = !holding;
                 return true;
@@ -264,6 +263,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), fixture.box);
         QCOMPARE(fixture.focusedName(), QStringLiteral("Zeile 2, Spalte 2: leer"));
         QTRY_COMPARE(spoken(announced), QStringList{"Zeile 2, Spalte 2: leer"});
+    }
+
+    // A board of pieces names a place as a whole and takes the cursor's keys for itself: here
+    // Space carries the cursor to the far corner, announced once, and no click is made.
+    void aBoardCanNameItsPlacesAndTakeTheCursorsKeys() {
+        Fixture fixture;
+        fixture.cursor->Name = [](const QPoint &place) {
+            return QStringLiteral("Stab %1: leer").arg(QChar(u'A' + place.x() - 1));
+        };
+        const auto digitKey = fixture.cursor->OnKey;
+        fixture.cursor->OnKey = [&fixture, digitKey](const QPoint &place, const QKeyEvent &key) {
+            if (key.key() != Qt::Key_Space)
+                return digitKey(place, key);
+            fixture.cursor->moveTo({3, 2});
+            return true;
+        };
+        open(fixture);
+        QCOMPARE(fixture.focusedName(), QStringLiteral("Stab A: leer"));
+        QTest::qWait(1);
+        const QSignalSpy announced(fixture.cursor, &keyboard::BoardCursor::announced);
+        fixture.press(Qt::Key_Space);
+        fixture.press(Qt::Key_Left);
+        QCOMPARE(spoken(announced), QStringList({"Stab C: leer", "Stab B: leer"}));
+        QVERIFY(fixture.clicks.isEmpty());
+        fixture.press(Qt::Key_Return);
+        QCOMPARE(fixture.clicks, QStringList{"left 40,35"});
     }
 
     void typedDigitsAndEmptyingKeys() {

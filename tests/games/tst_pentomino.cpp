@@ -1,3 +1,4 @@
+#include "common/BoardCursor.h"
 #include "common/UTools.h"
 #include "games/PentominoGame.h"
 #include "games/PentominoPieces.h"
@@ -6,7 +7,10 @@
 #include "tests/grids/DamagedData.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QSet>
+#include <QSignalSpy>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -75,6 +79,54 @@ std::unique_ptr<TfrmPentomino> openWindow() {
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
     return form;
+}
+
+// The window in front, as a player has it: the board's cursor is heard only then.
+bool activate(TfrmPentomino &form) {
+    QApplication::setActiveWindow(&form);
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// Keys by a character: arrows '<' '>' '^' 'v', ' ' Space, 'E' Escape, 'H' Home, 'Z' End, and
+// the letters n, p, r, m.
+int keyOf(QChar key) {
+    switch (key.unicode()) {
+    case '<':
+        return Qt::Key_Left;
+    case '>':
+        return Qt::Key_Right;
+    case '^':
+        return Qt::Key_Up;
+    case 'v':
+        return Qt::Key_Down;
+    case ' ':
+        return Qt::Key_Space;
+    case 'E':
+        return Qt::Key_Escape;
+    case 'H':
+        return Qt::Key_Home;
+    case 'Z':
+        return Qt::Key_End;
+    default:
+        return Qt::Key_A + key.unicode() - 'a';
+    }
+}
+
+void press(int key, int times = 1) {
+    for (int k = 0; k < times; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+}
+
+void typeKeys(const QString &keys) {
+    for (const QChar key : keys)
+        press(keyOf(key));
+}
+
+// What a screen reader reads of the board's focused element.
+QString heard(const TfrmPentomino &form, QAccessible::Text kind = QAccessible::Name) {
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form.PB1);
+    QAccessibleInterface *focused = board ? board->focusChild() : nullptr;
+    return focused ? focused->text(kind) : QStringLiteral("nothing focused");
 }
 
 struct PieceState {
@@ -292,6 +344,14 @@ private slots:
     void everyFieldCounts();
     void rightPressBelowTheBoardLetsTheDraggedPieceSnap_data();
     void rightPressBelowTheBoardLetsTheDraggedPieceSnap();
+    void theBoardOpensFocusedOnItsGrid();
+    void keysAndWhatIsHeard_data();
+    void keysAndWhatIsHeard();
+    void keysTurnAndMirrorAsTheRightButton_data();
+    void keysTurnAndMirrorAsTheRightButton();
+    void aHeldPieceStaysOnTheBoard();
+    void theMouseTakesOverFromTheKeys();
+    void tilingPlayedByKeysAlone();
 };
 
 void TestPentomino::parsedPieces_data() {
@@ -871,6 +931,205 @@ void TestPentomino::rightPressBelowTheBoardLetsTheDraggedPieceSnap() {
     QVERIFY(again);
     QTest::mouseClick(form->PB1, Qt::LeftButton, {}, *again);
     QCOMPARE(form->Game.Selected, 2);
+}
+
+void TestPentomino::theBoardOpensFocusedOnItsGrid() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    QCOMPARE(QApplication::focusWidget(), form->PB1);
+    QCOMPARE(heard(*form), QStringLiteral("Zeile 1, Spalte 1: leer"));
+    QCOMPARE(form->PB1->focusMark(), QRect(0, 0, 27, 27));
+    QCOMPARE(form->Keys->cursor().columns(), 35);
+    QCOMPARE(form->Keys->cursor().rows(), 20);
+}
+
+void TestPentomino::keysAndWhatIsHeard_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPointF>("position"); // of piece 1
+    QTest::addColumn<int>("held");
+    const QPointF start(3, 2);
+    QTest::newRow("right") << ">"
+                           << "Zeile 1, Spalte 2: leer" << start << 0;
+    QTest::newRow("a field of the house")
+        << "v" + QString(24, '>') << "Zeile 2, Spalte 25: Vogelhaus, frei" << start << 0;
+    QTest::newRow("end of the row") << "vZ"
+                                    << "Zeile 2, Spalte 35: leer" << start << 0;
+    QTest::newRow("next piece") << "n"
+                                << "Teil 1: ungedreht, bei Zeile 2, Spalte 4" << start << 0;
+    QTest::newRow("previous piece") << "p"
+                                    << "Teil 12: ungedreht, bei Zeile 14, Spalte 9" << start << 0;
+    QTest::newRow("second piece") << "nn"
+                                  << "Teil 2: ungedreht, bei Zeile 2, Spalte 7" << start << 0;
+    QTest::newRow("back to the first") << "nnp"
+                                       << "Teil 1: ungedreht, bei Zeile 2, Spalte 4" << start << 0;
+    QTest::newRow("on from a piece under the cursor")
+        << "pv>n"
+        << "Teil 1: ungedreht, bei Zeile 2, Spalte 4" << start << 0;
+    QTest::newRow("turned, the cursor on the same square")
+        << "nr"
+        << "Teil 1: gedreht, bei Zeile 2, Spalte 5" << start << 0;
+    QTest::newRow("mirrored") << "nm"
+                              << "Teil 1: gespiegelt, bei Zeile 2, Spalte 5" << start << 0;
+    QTest::newRow("mirrored and turned twice")
+        << "nmrr"
+        << "Teil 1: gespiegelt, zweimal gedreht, bei Zeile 3, Spalte 4" << start << 0;
+    QTest::newRow("four turns") << "nrrrr"
+                                << "Teil 1: ungedreht, bei Zeile 2, Spalte 4" << start << 0;
+    QTest::newRow("picked up") << "n "
+                               << "Teil 1: ungedreht, bei Zeile 2, Spalte 4, aufgenommen" << start
+                               << 1;
+    QTest::newRow("moved right") << "n >"
+                                 << "Teil 1: ungedreht, bei Zeile 2, Spalte 5, aufgenommen"
+                                 << QPointF(4, 2) << 1;
+    QTest::newRow("moved up to the edge and no further")
+        << "n ^^"
+        << "Teil 1: ungedreht, bei Zeile 1, Spalte 4, aufgenommen" << QPointF(3, 1) << 1;
+    QTest::newRow("home and end keep to the held piece")
+        << "n HZn"
+        << "Teil 1: ungedreht, bei Zeile 2, Spalte 4, aufgenommen" << start << 1;
+    QTest::newRow("turned while held")
+        << "n vr"
+        << "Teil 1: gedreht, bei Zeile 3, Spalte 5, aufgenommen" << QPointF(3, 3) << 1;
+    QTest::newRow("dropped") << "n >v "
+                             << "Teil 1: ungedreht, bei Zeile 3, Spalte 5" << QPointF(4, 3) << 0;
+    QTest::newRow("put back where and as it was taken")
+        << "n >>rvmE"
+        << "Teil 1: ungedreht, bei Zeile 2, Spalte 4" << start << 0;
+    QTest::newRow("space on the ground takes nothing") << " >"
+                                                       << "Zeile 1, Spalte 2: leer" << start << 0;
+}
+
+// The keys at the opening and what a screen reader hears after them: the cursor's square, the
+// piece on it, how it lies and whether it is held.
+void TestPentomino::keysAndWhatIsHeard() {
+    QFETCH(QString, keys);
+    QFETCH(QString, name);
+    QFETCH(QPointF, position);
+    QFETCH(int, held);
+    const auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    typeKeys(keys);
+    QCOMPARE(heard(*form), name);
+    const PieceRec &first = form->Game.Pieces[1];
+    QCOMPARE(QPointF(first.PosX, first.PosY), position);
+    QCOMPARE(form->Keys->held(), held);
+    QVERIFY(!form->Game.Dragging);
+    QVERIFY(form->isVisible());
+}
+
+void TestPentomino::keysTurnAndMirrorAsTheRightButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("keyModifiers");
+    QTest::addColumn<Qt::KeyboardModifiers>("clickModifiers");
+    QTest::newRow("R turns") << int(Qt::Key_R) << Qt::KeyboardModifiers()
+                             << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Space turns")
+        << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+        << Qt::KeyboardModifiers();
+    QTest::newRow("the menu key turns")
+        << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << Qt::KeyboardModifiers();
+    QTest::newRow("M mirrors") << int(Qt::Key_M) << Qt::KeyboardModifiers()
+                               << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+// A key on a piece does what the right button (with Ctrl to mirror) does on it: the same
+// pieces, the same order, the same picture.
+void TestPentomino::keysTurnAndMirrorAsTheRightButton() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, keyModifiers);
+    QFETCH(Qt::KeyboardModifiers, clickModifiers);
+    const auto byKeys = openWindow();
+    QVERIFY(byKeys);
+    QVERIFY(activate(*byKeys));
+    press(Qt::Key_N, 4);
+    QTest::keyClick(byKeys->PB1, Qt::Key(key), keyModifiers);
+    const auto byMouse = openWindow();
+    QVERIFY(byMouse);
+    ::rightClick(*byMouse, 4, clickModifiers);
+    QCOMPARE(statesOf(byKeys->Game), statesOf(byMouse->Game));
+    QCOMPARE(byKeys->Game.DrawOrder, byMouse->Game.DrawOrder);
+    QCOMPARE(byKeys->PB1->shown(), byMouse->PB1->shown());
+    QVERIFY(byKeys->Game.Pieces[4].Vertices != byKeys->Game.StartShapes[4]);
+}
+
+// The long piece 10 starts at the left edge: a held piece is never pushed off the board.
+void TestPentomino::aHeldPieceStaysOnTheBoard() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    typeKeys(QStringLiteral("ppp"));
+    QVERIFY(heard(*form).startsWith(QStringLiteral("Teil 10:")));
+    const QSignalSpy announced(&form->Keys->cursor(), &keyboard::BoardCursor::announced);
+    typeKeys(QStringLiteral(" <<<vvvvv"));
+    const PieceRec &piece = form->Game.Pieces[10];
+    QCOMPARE(QPointF(piece.PosX, piece.PosY), QPointF(-1, 18));
+    QCOMPARE(heard(*form, QAccessible::Description),
+             QStringLiteral("Felder: Zeile 16, Spalte 1; Zeile 17, Spalte 1; Zeile 18, Spalte 1; "
+                            "Zeile 19, Spalte 1; Zeile 20, Spalte 1"));
+    // Every key is answered, a refused move with the unchanged name.
+    QCOMPARE(announced.size(), 9);
+    QCOMPARE(announced.at(7).at(0).toString(), announced.at(8).at(0).toString());
+    QCOMPARE(announced.last().at(0).toString(),
+             QStringLiteral("Teil 10: ungedreht, bei Zeile 16, Spalte 1, aufgenommen"));
+}
+
+// A press of the mouse lets a piece held by the keys go where it lies; the keys then take
+// nothing while the mouse drags.
+void TestPentomino::theMouseTakesOverFromTheKeys() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    typeKeys(QStringLiteral("n >"));
+    QCOMPARE(form->Keys->held(), 1);
+    const QPoint from = *visiblePointOf(*form, 2);
+    QTest::mousePress(form->PB1, Qt::LeftButton, {}, from);
+    QCOMPARE(form->Keys->held(), 0);
+    QCOMPARE(form->Game.Selected, 2);
+    typeKeys(QStringLiteral(" rm"));
+    QCOMPARE(form->Keys->held(), 0);
+    QCOMPARE(form->Game.Pieces[2].Vertices, form->Game.StartShapes[2]);
+    QTest::mouseRelease(form->PB1, Qt::LeftButton, {}, from);
+    QCOMPARE(QPointF(form->Game.Pieces[1].PosX, form->Game.Pieces[1].PosY), QPointF(4, 2));
+    QCOMPARE(heard(*form), QStringLiteral("Teil 2: ungedreht, bei Zeile %1, Spalte %2")
+                               .arg(from.y() / 26 + 1)
+                               .arg(from.x() / 26 + 1));
+}
+
+// The whole house filled by keys alone: N to the piece, M and R to lay it, Space to take it,
+// the arrows to its place, Space to drop it. The last piece fills the house while it is held.
+void TestPentomino::tilingPlayedByKeysAlone() {
+    const auto form = openWindow();
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    const std::optional<QList<Placement>> tiling = TilingSearch(form->Game).find();
+    QVERIFY(tiling);
+    for (const Placement &placement : *tiling) {
+        const QString piece = QStringLiteral("Teil %1:").arg(placement.piece);
+        for (int k = 0; k < 12 && !heard(*form).startsWith(piece); ++k)
+            press(Qt::Key_N);
+        QVERIFY(heard(*form).startsWith(piece));
+        press(Qt::Key_M, placement.mirrors);
+        press(Qt::Key_R, placement.turns);
+        press(Qt::Key_Space);
+        QVERIFY(heard(*form).endsWith(QStringLiteral(", aufgenommen")));
+        const PieceRec &held = form->Game.Pieces[placement.piece];
+        const int dx = placement.posX - int(held.PosX);
+        const int dy = placement.posY - int(held.PosY);
+        press(dx > 0 ? Qt::Key_Right : Qt::Key_Left, std::abs(dx));
+        press(dy > 0 ? Qt::Key_Down : Qt::Key_Up, std::abs(dy));
+        QCOMPARE(QPointF(held.PosX, held.PosY), QPointF(placement.posX, placement.posY));
+        if (placement.piece == tiling->last().piece)
+            break;
+        QCOMPARE(form->modalResult(), int(TTaskForm::mrNone));
+        press(Qt::Key_Space);
+        QVERIFY(heard(*form).endsWith(QStringLiteral(", im Vogelhaus")));
+    }
+    QCOMPARE(form->modalResult(), int(TTaskForm::mrOk));
+    QCOMPARE(form->ResultMessage, QStringLiteral("Gratulation! Die Lösung ist richtig!"));
+    QVERIFY(!form->isVisible());
 }
 
 ADVENT_TEST_MAIN(TestPentomino)

@@ -31,9 +31,9 @@ struct Key {
     const char *text;
 };
 
-// The keys the windows bind (arrows, Enter, Space, the menu key, F for the next free tile) and
-// the keys a player hits anyway.
-constexpr std::array<Key, 28> keys{{
+// The keys the windows bind (arrows, Enter, Space, the menu key, the boards' letters: F for the
+// next free tile, N, P, R, M for pieces, A to D for pegs) and the keys a player hits anyway.
+constexpr std::array<Key, 35> keys{{
     {Qt::Key_Left, ""},       {Qt::Key_Right, ""},      {Qt::Key_Up, ""},
     {Qt::Key_Down, ""},       {Qt::Key_Left, ""},       {Qt::Key_Right, ""},
     {Qt::Key_Up, ""},         {Qt::Key_Down, ""},       {Qt::Key_Return, "\r"},
@@ -42,8 +42,10 @@ constexpr std::array<Key, 28> keys{{
     {Qt::Key_Delete, "\x7f"}, {Qt::Key_Home, ""},       {Qt::Key_End, ""},
     {Qt::Key_PageUp, ""},     {Qt::Key_PageDown, ""},   {Qt::Key_Insert, ""},
     {Qt::Key_F1, ""},         {Qt::Key_F2, ""},         {Qt::Key_Plus, "+"},
-    {Qt::Key_Minus, "-"},     {Qt::Key_A, "a"},         {Qt::Key_F, "f"},
-    {Qt::Key_Menu, ""},
+    {Qt::Key_Minus, "-"},     {Qt::Key_A, "a"},         {Qt::Key_B, "b"},
+    {Qt::Key_C, "c"},         {Qt::Key_D, "d"},         {Qt::Key_N, "n"},
+    {Qt::Key_P, "p"},         {Qt::Key_R, "r"},         {Qt::Key_M, "m"},
+    {Qt::Key_F, "f"},         {Qt::Key_Menu, ""},
 }};
 
 struct Shortcut {

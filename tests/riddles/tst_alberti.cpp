@@ -1,7 +1,11 @@
+#include "common/BoardCursor.h"
 #include "riddles/LetterOutlines.h"
 #include "riddles/U_Alberti.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalSpy>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -78,6 +82,24 @@ public:
         return normalised(form.Disk.OuterAngle - form.Disk.InnerAngle) / sector;
     }
 
+    // The window in front, as a player has it: the disk's cursor is heard only then.
+    void activate() {
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    void press(Qt::Key key, int times = 1) {
+        for (int k = 0; k < times; ++k)
+            QTest::keyClick(QApplication::focusWidget(), key);
+    }
+
+    // What a screen reader reads of the disk's focused element.
+    QString heard(QAccessible::Text kind = QAccessible::Name) const {
+        QAccessibleInterface *disk = QAccessible::queryAccessibleInterface(form.PaintBox);
+        QAccessibleInterface *focused = disk ? disk->focusChild() : nullptr;
+        return focused ? focused->text(kind) : QStringLiteral("nothing focused");
+    }
+
     TfrmAlberti form;
 };
 
@@ -148,7 +170,7 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Tarvo-Zerarevuvaviziz 2016 - Code - "));
         QCOMPARE(form.size(), QSize(696, 389));
         QCOMPARE(form.PaintBox->geometry(), QRect(0, 8, 369, 377));
-        QCOMPARE(form.focusWidget(), form.edInput);
+        QCOMPARE(form.focusWidget(), form.PaintBox);
         QVERIFY(form.btnCheck->isDefault());
         QVERIFY(!form.btnCheck->isEnabled());
         QVERIFY(!form.btnReset->isDefault() && !form.btnReset->autoDefault());
@@ -406,6 +428,118 @@ private slots:
         QTest::keyClick(window.form.btnReset, Qt::Key_Return);
         QCOMPARE(window.form.result(), 0);
         QVERIFY(window.form.isVisible());
+    }
+
+    void theArrowsTurnTheOuterRingBySectors_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("sectors");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as it opens") << QList<int>{} << 0 << "Außenring: A über A";
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << 1 << "Außenring: A über B";
+        QTest::newRow("left") << QList<int>{Qt::Key_Left} << -1 << "Außenring: A über Z";
+        QTest::newRow("five right") << QList<int>(5, Qt::Key_Right) << 5 << "Außenring: A über F";
+        QTest::newRow("there and back")
+            << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Right} << -1 << "Außenring: A über Z";
+        QTest::newRow("a whole turn")
+            << QList<int>(26, Qt::Key_Right) << 26 << "Außenring: A über A";
+        QTest::newRow("up, down, home and end stay")
+            << QList<int>{Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End} << 1
+            << "Außenring: A über B";
+    }
+
+    // A key turns the ring as a drag that ends on a whole sector: the same angle, the same
+    // picture, and the cursor's name tells the new reading.
+    void theArrowsTurnTheOuterRingBySectors() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, sectors);
+        QFETCH(QString, name);
+        DiskWindow byKeys;
+        byKeys.activate();
+        QCOMPARE(byKeys.heard(), QStringLiteral("Außenring: A über A"));
+        for (const int key : keys)
+            byKeys.press(Qt::Key(key));
+        QCOMPARE(byKeys.heard(), name);
+        QCOMPARE(byKeys.form.Disk.DragRing, int(AlbertiDisk::NoRing));
+        QCOMPARE(byKeys.form.Disk.InnerAngle, 0.0f);
+        DiskWindow byMouse;
+        byMouse.turn(AlbertiDisk::OuterRing, sectors);
+        QCOMPARE(byKeys.form.Disk.outerSector(), byMouse.form.Disk.outerSector());
+        QCOMPARE(byKeys.form.Disk.OuterAngle,
+                 AlbertiDisk::snapToSector(byKeys.form.Disk.OuterAngle));
+        QCOMPARE(byKeys.form.PaintBox->shown(), byMouse.form.PaintBox->shown());
+    }
+
+    // The name tells how the rings stand to each other, whichever ring was turned and however.
+    void theRingsNameFollowsTheMouseAndTheReset() {
+        DiskWindow window;
+        window.activate();
+        window.turn(AlbertiDisk::InnerRing, -2);
+        QCOMPARE(window.heard(), QStringLiteral("Außenring: A über C"));
+        const QSignalSpy announced(window.form.Cursor, &keyboard::BoardCursor::announced);
+        window.press(Qt::Key_Right, 3);
+        QCOMPARE(announced.size(), 3);
+        QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Außenring: A über D"));
+        QCOMPARE(announced.at(2).at(0).toString(), QStringLiteral("Außenring: A über F"));
+        QCOMPARE(window.heard(), QStringLiteral("Außenring: A über F"));
+        QCOMPARE(
+            window.heard(QAccessible::Description),
+            QStringLiteral("unter A bis Z: f g h i j k l m n o p q r s t u v w x y z a b c d e"));
+        QTest::keyClick(window.form.PaintBox, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window.heard(), QStringLiteral("Außenring: A über A"));
+        QCOMPARE(window.form.focusWidget(), window.form.PaintBox);
+    }
+
+    // Played by keys alone, as a screen reader user does: the reading of the disk is heard,
+    // the ring turned one sector further for each letter, the message typed from the disk and
+    // checked with Return.
+    void theNoteDecipheredByKeysAlone() {
+        DiskWindow window;
+        window.activate();
+        QString message;
+        for (int i = 0; i < Note.size(); ++i) {
+            if (i > 0)
+                window.press(Qt::Key_Right);
+            const QStringList under =
+                window.heard(QAccessible::Description).section(": ", 1).split(' ');
+            message += under.at(AlbertiDisk::OuterLetters.indexOf(Note.at(i))).toUpper();
+        }
+        QCOMPARE(message, QStringLiteral("FROHEWEIHNACHTEN"));
+        QCOMPARE(window.heard(), QStringLiteral("Außenring: A über P"));
+        typeText(QApplication::focusWidget(), message);
+        QCOMPARE(window.form.focusWidget(), window.form.edInput);
+        QCOMPARE(window.form.edInput->text(), message);
+        window.press(Qt::Key_Return);
+        QCOMPARE(window.form.result(), int(TTaskForm::mrOk));
+        QCOMPARE(window.form.ResultMessage, QStringLiteral("Nachricht gefunden!"));
+    }
+
+    // The disk comes first; a letter typed on it starts the message in the answer field, as
+    // typing at the start always did; Return on the disk checks as the default button does.
+    void fromTheDiskTabAndTypingReachTheAnswer() {
+        DiskWindow window;
+        window.activate();
+        window.press(Qt::Key_Return);
+        QVERIFY(window.form.isVisible());
+        QStringList order;
+        for (int k = 0; k < 4; ++k) {
+            order << QApplication::focusWidget()->metaObject()->className();
+            window.press(Qt::Key_Tab);
+        }
+        // "Kontrolle" is no Tab stop while it is disabled.
+        QCOMPARE(order, (QStringList{"platform::PaintBox", "QLineEdit", "QPushButton",
+                                     "platform::PaintBox"}));
+        window.form.PaintBox->setFocus();
+        QTest::keyClicks(window.form.PaintBox, QStringLiteral("Fr"));
+        QCOMPARE(window.form.edInput->text(), QStringLiteral("Fr"));
+        QCOMPARE(window.form.focusWidget(), window.form.edInput);
+        QVERIFY(window.form.btnCheck->isEnabled());
+        window.form.PaintBox->setFocus();
+        QTest::keyClick(window.form.PaintBox, Qt::Key_Space);
+        QCOMPARE(window.form.edInput->text(), QStringLiteral("Fr"));
+        QCOMPARE(window.form.Disk.OuterAngle, 0.0f);
+        window.press(Qt::Key_Return);
+        QCOMPARE(window.form.result(), int(TTaskForm::mrAbort));
+        QCOMPARE(window.form.ResultMessage, QStringLiteral("Das ist nicht die Nachricht!"));
     }
 
     void theAnswerRuleWorksOnEightBitCodes() {

@@ -1,9 +1,13 @@
+#include "common/BoardCursor.h"
 #include "platform/PaintBox.h"
 #include "riddles/U_Hanoi.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -42,8 +46,60 @@ public:
         for (const QChar peg : clicks)
             click(peg);
     }
+
+    // The window in front, as a player has it: the cursor is heard only then.
+    void activate() {
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    void press(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
+    // Keys by name: a letter A to D, '<' and '>' for Left and Right, ' ' for Space, 'E' Escape.
+    void type(const QString &keys) {
+        for (const QChar key : keys)
+            press(keyOf(key));
+    }
+    static int keyOf(QChar key) {
+        switch (key.unicode()) {
+        case '<':
+            return Qt::Key_Left;
+        case '>':
+            return Qt::Key_Right;
+        case ' ':
+            return Qt::Key_Space;
+        case 'E':
+            return Qt::Key_Escape;
+        case 'H':
+            return Qt::Key_Home;
+        case 'Z':
+            return Qt::Key_End;
+        default:
+            return Qt::Key_A + key.unicode() - 'a';
+        }
+    }
+    // What a screen reader reads of the board's focused element.
+    QString heard() const {
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form.PB1);
+        QAccessibleInterface *focused = board ? board->focusChild() : nullptr;
+        return focused ? focused->text(QAccessible::Name) : QStringLiteral("nothing focused");
+    }
     TfrmHanoi form;
 };
+
+// The keys that play a list of moves ("AC" moves from A to C): the peg by its letter or by the
+// arrows from where the cursor is, Space to pick up and Space to put down.
+QString keysFor(const QString &moves, bool byLetter) {
+    QString keys;
+    QChar at = 'A';
+    for (const QChar peg : moves) {
+        if (byLetter)
+            keys += peg.toLower();
+        else
+            keys += QString(std::abs(peg.unicode() - at.unicode()), peg > at ? '>' : '<');
+        keys += ' ';
+        at = peg;
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -167,6 +223,117 @@ private slots:
         window.click('A');
         QCOMPARE(window.form.Game.Moves, 1);
         QVERIFY(window.form.Game.Selected);
+    }
+
+    void theBoardHasTheFocusAndNamesItsPeg() {
+        Window window;
+        window.activate();
+        QCOMPARE(QApplication::focusWidget(), window.form.PB1);
+        QCOMPARE(window.heard(), QStringLiteral("Stab A: 6 Scheiben, oben Scheibe 6"));
+        QCOMPARE(window.form.PB1->focusMark(), QRect(84, 146, 159, 171));
+        QCOMPARE(window.form.PB1->focusMark(), window.form.Geometry.pegRect(1));
+    }
+
+    // Moves first, then keys: what is heard after them.
+    void keysAndWhatIsHeard_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("right") << ""
+                               << ">"
+                               << "Stab B: leer" << 0;
+        QTest::newRow("left stops at A") << ""
+                                         << "<<"
+                                         << "Stab A: 6 Scheiben, oben Scheibe 6" << 0;
+        QTest::newRow("right stops at D") << ""
+                                          << ">>>>>"
+                                          << "Stab D: leer" << 0;
+        QTest::newRow("end and home") << ""
+                                      << "Z"
+                                      << "Stab D: leer" << 0;
+        QTest::newRow("home") << ""
+                              << "ZH"
+                              << "Stab A: 6 Scheiben, oben Scheibe 6" << 0;
+        QTest::newRow("letter c") << ""
+                                  << "c"
+                                  << "Stab C: leer" << 0;
+        QTest::newRow("picked up") << ""
+                                   << " "
+                                   << "Stab A: 6 Scheiben, oben Scheibe 6, aufgenommen" << 1;
+        QTest::newRow("put down on B") << ""
+                                       << " > "
+                                       << "Stab B: 1 Scheibe, oben Scheibe 6" << 1;
+        QTest::newRow("three on B") << "ACADABDBCB"
+                                    << "b"
+                                    << "Stab B: 3 Scheiben, oben Scheibe 6" << 5;
+        QTest::newRow("escape puts back and takes the count back") << "AB"
+                                                                   << "a >>E"
+                                                                   << "Stab C: leer" << 1;
+        QTest::newRow("escape puts back: A again") << "AB"
+                                                   << "a E"
+                                                   << "Stab A: 5 Scheiben, oben Scheibe 5" << 1;
+        QTest::newRow("escape with nothing picked up") << ""
+                                                       << "E"
+                                                       << "Stab A: 6 Scheiben, oben Scheibe 6" << 0;
+        QTest::newRow("a refused move keeps the count") << "AB"
+                                                        << "a b "
+                                                        << "Stab B: 1 Scheibe, oben Scheibe 6" << 2;
+    }
+    void keysAndWhatIsHeard() {
+        QFETCH(QString, clicks);
+        QFETCH(QString, keys);
+        QFETCH(QString, heard);
+        QFETCH(int, moves);
+        Window window;
+        window.activate();
+        window.play(clicks);
+        window.press(Qt::Key_Home);
+        window.type(keys);
+        QCOMPARE(window.heard(), heard);
+        QCOMPARE(window.form.Game.Moves, moves);
+        QCOMPARE(window.form.Label6->text(), QString::number(moves));
+        QVERIFY(!window.form.Game.Selected || keys.endsWith(' '));
+        QVERIFY(window.form.isVisible());
+    }
+
+    // Each move of the cursor and each change of its peg is announced with the peg's name.
+    void movesAndChangesAreAnnounced() {
+        Window window;
+        window.activate();
+        const QSignalSpy announced(window.form.Cursor, &keyboard::BoardCursor::announced);
+        window.type(QStringLiteral(" >d "));
+        QStringList names;
+        for (const QList<QVariant> &announcement : announced)
+            names << announcement.at(0).toString();
+        QCOMPARE(names,
+                 (QStringList{"Stab A: 6 Scheiben, oben Scheibe 6, aufgenommen", "Stab B: leer",
+                              "Stab D: leer", "Stab D: 1 Scheibe, oben Scheibe 6"}));
+    }
+
+    void playedByKeysAlone_data() {
+        QTest::addColumn<bool>("byLetter");
+        QTest::newRow("letters") << true;
+        QTest::newRow("arrows") << false;
+    }
+    void playedByKeysAlone() {
+        QFETCH(bool, byLetter);
+        Window window;
+        window.activate();
+        const QString keys = keysFor(Minimum, byLetter);
+        window.type(keys.chopped(1));
+        QCOMPARE(window.form.modalResult(), int(TTaskForm::mrNone));
+        // The last disc is picked up and the cursor stands on D.
+        QCOMPARE(towers(window.form.Game), (QStringList{"6", "", "", "12345"}));
+        QVERIFY(window.form.Game.Selected);
+        QCOMPARE(window.heard(), QStringLiteral("Stab D: 5 Scheiben, oben Scheibe 5"));
+        window.press(Qt::Key_Space);
+        QCOMPARE(towers(window.form.Game), (QStringList{"", "", "", "123456"}));
+        QCOMPARE(window.form.Game.Moves, 17);
+        QCOMPARE(window.form.modalResult(), int(TTaskForm::mrOk));
+        QCOMPARE(window.form.ResultMessage,
+                 QStringLiteral("Gratulation. Du hast dem Wichtel geholfen."));
+        QVERIFY(!window.form.isVisible());
     }
 
     void paintsDiscsAndTheSelectionFrame() {
