@@ -144,13 +144,6 @@ protected:
     }
 };
 
-TRaetselDefTable scriptedDoors() {
-    TRaetselDefTable defs = RaetselDefs();
-    for (TRaetselDef &def : defs)
-        def.FormClass = []() -> TTaskForm * { return new ScriptedForm; };
-    return defs;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Ending)
@@ -202,7 +195,7 @@ private slots:
         QFETCH(QString, puzzleOwner);
         QFETCH(QStringList, boxes);
         QFETCH(bool, marked);
-        const TRaetselDefTable defs = scriptedDoors();
+        const TRaetselDefTable defs = everyDoorOpening<ScriptedForm>();
         TfrmAdventMain calendar(defs);
         calendar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&calendar));

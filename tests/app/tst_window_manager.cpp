@@ -138,13 +138,6 @@ private:
     }
 };
 
-TRaetselDefTable scriptedDoors() {
-    TRaetselDefTable defs = RaetselDefs();
-    for (TRaetselDef &def : defs)
-        def.FormClass = []() -> TTaskForm * { return new ScriptedForm; };
-    return defs;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -171,7 +164,7 @@ private slots:
     }
     void theOpenDoorStaysInFrontAndActive() {
         QFETCH(Action, action);
-        const TRaetselDefTable defs = scriptedDoors();
+        const TRaetselDefTable defs = everyDoorOpening<ScriptedForm>();
         TfrmAdventMain calendar(defs);
         calendar.show();
         QVERIFY(QTest::qWaitForWindowActive(&calendar));

@@ -57,3 +57,11 @@ std::unique_ptr<TTaskForm> openDoorWindow(const TRaetselDef &def);
 
 // One data row per door of the door table, named after the door, its index in column "door".
 void addDoorRows();
+
+// The door table with every door opening a window of the given kind: a test's scripted door.
+template <class Form> TRaetselDefTable everyDoorOpening() {
+    TRaetselDefTable defs = RaetselDefs();
+    for (TRaetselDef &def : defs)
+        def.FormClass = []() -> TTaskForm * { return new Form; };
+    return defs;
+}
