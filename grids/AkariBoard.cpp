@@ -2,9 +2,6 @@
 
 #include "platform/Canvas.h"
 #include "platform/PicturePieces.h"
-#include "platform/Resources.h"
-
-#include <QPainter>
 
 namespace grids {
 
@@ -157,18 +154,14 @@ void AkariBoard::paint(platform::Canvas &canvas, const QImage &lampPicture) {
             paintCell(canvas, geometry, x, y);
     // Lamps go on top once all cells are drawn, so on a small board a neighbour's fill never
     // cuts into a lamp picture.
-    canvas.paint([&](QPainter &lamps) {
-        const QImage shown =
-            platform::pictureAtRatio(lampPicture, lamps.device()->devicePixelRatio());
-        for (int x = 1; x <= GridSize; ++x) {
-            for (int y = 1; y <= GridSize; ++y) {
-                if (Lamp[x][y] == 0)
-                    continue;
-                const QPoint centre = geometry.cellCentre(x, y);
-                lamps.drawImage(centre.x() - LampOffset, centre.y() - LampOffset, shown);
-            }
+    for (int x = 1; x <= GridSize; ++x) {
+        for (int y = 1; y <= GridSize; ++y) {
+            if (Lamp[x][y] == 0)
+                continue;
+            const QPoint centre = geometry.cellCentre(x, y);
+            canvas.drawTransparent(centre.x() - LampOffset, centre.y() - LampOffset, lampPicture);
         }
-    });
+    }
     geometry.drawFrame(canvas);
 }
 

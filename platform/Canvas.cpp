@@ -789,6 +789,12 @@ void Canvas::stretchDraw(const QRect &target, const QImage &bitmap) {
     });
 }
 
+void Canvas::drawTransparent(int x, int y, const QImage &picture) {
+    paint([&](QPainter &painter) {
+        painter.drawImage(x, y, pictureAtRatio(picture, painter.device()->devicePixelRatio()));
+    });
+}
+
 QColor Canvas::pixel(int x, int y) const {
     if (!image_.rect().contains(x, y))
         return QColor(0, 0, 0);

@@ -147,6 +147,9 @@ public:
     void draw(int x, int y, const QImage &bitmap, CopyMode mode = CopyMode::Copy);
     void draw(int x, int y, const Canvas &source, CopyMode mode = CopyMode::Copy);
     void stretchDraw(const QRect &target, const QImage &bitmap);
+    // A picture with transparent parts laid over what is drawn (source over), unlike draw(),
+    // which copies a bitmap's colours whole.
+    void drawTransparent(int x, int y, const QImage &picture);
 
     QColor pixel(int x, int y) const; // black outside the canvas
     void setPixel(int x, int y, const QColor &color);
