@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int settleTimeoutMs = 3000;
+// A loaded machine (CI runs two tests at once) is slow to settle.
+constexpr int settleTimeoutMs = 10000;
 // Large enough to lie over the calendar wherever Weston places the two.
 constexpr QSize doorSize(600, 400);
 

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int settleTimeoutMs = 3000;
+// A loaded machine (CI runs two tests at once) is slow to settle.
+constexpr int settleTimeoutMs = 10000;
 
 enum class Action { ClickOnRestoredCalendar, CloseRequestFromTaskBar, MinimisedDoor };
 
