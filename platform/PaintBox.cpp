@@ -1,13 +1,23 @@
 #include "platform/PaintBox.h"
 
-#include <QPainter>
-
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <cmath>
 #include <utility>
 
 namespace platform {
+namespace {
+
+// A band of the given width just inside the rectangle's edge.
+void frame(QPainter &painter, const QRect &outer, int width, const QColor &color) {
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), color);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), color);
+    painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), color);
+    painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), color);
+}
+
+} // namespace
 
 PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {
     // Every pixel comes from the composed picture: no background erase, no flicker.
@@ -97,18 +107,6 @@ void PaintBox::setFocusMark(const QRect &mark) {
     focusMark_ = mark;
     update();
 }
-
-namespace {
-
-// A band of the given width just inside the rectangle's edge.
-void frame(QPainter &painter, const QRect &outer, int width, const QColor &color) {
-    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), color);
-    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), color);
-    painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), color);
-    painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), color);
-}
-
-} // namespace
 
 // Black between two white bands: whatever the cell and its surroundings, one of the two colours
 // stands out from them at better than 3 : 1.
