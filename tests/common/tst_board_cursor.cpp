@@ -1,5 +1,6 @@
 #include "common/BoardCursor.h"
 #include "platform/PaintBox.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -61,11 +62,7 @@ public:
             passedOn << event->key();
     }
 
-    QString focusedName() const {
-        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(box);
-        QAccessibleInterface *focused = board ? board->focusChild() : nullptr;
-        return focused ? focused->text(QAccessible::Name) : QStringLiteral("no focused place");
-    }
+    QString focusedName() const { return cursor_reading::focusedName(box); }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);

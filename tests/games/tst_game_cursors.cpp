@@ -5,6 +5,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
 #include "riddles/U_Springer.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -57,10 +58,7 @@ struct Door {
             press(down);
         at = place;
     }
-    QAccessibleInterface *focused() const {
-        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(box);
-        return board ? board->focusChild() : nullptr;
-    }
+    QAccessibleInterface *focused() const { return cursor_reading::focusedPlace(box); }
     QString focusedName() const {
         return focused() ? focused()->text(QAccessible::Name) : QStringLiteral("no focused place");
     }

@@ -5,6 +5,7 @@
 #include "games/U_Pentomino.h"
 #include "platform/Resources.h"
 #include "tests/grids/DamagedData.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -87,31 +88,6 @@ bool activate(TfrmPentomino &form) {
     return QTest::qWaitForWindowActive(&form);
 }
 
-// Keys by a character: arrows '<' '>' '^' 'v', ' ' Space, 'E' Escape, 'H' Home, 'Z' End, and
-// the letters n, p, r, m.
-int keyOf(QChar key) {
-    switch (key.unicode()) {
-    case '<':
-        return Qt::Key_Left;
-    case '>':
-        return Qt::Key_Right;
-    case '^':
-        return Qt::Key_Up;
-    case 'v':
-        return Qt::Key_Down;
-    case ' ':
-        return Qt::Key_Space;
-    case 'E':
-        return Qt::Key_Escape;
-    case 'H':
-        return Qt::Key_Home;
-    case 'Z':
-        return Qt::Key_End;
-    default:
-        return Qt::Key_A + key.unicode() - 'a';
-    }
-}
-
 void press(int key, int times = 1) {
     for (int k = 0; k < times; ++k)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -119,14 +95,12 @@ void press(int key, int times = 1) {
 
 void typeKeys(const QString &keys) {
     for (const QChar key : keys)
-        press(keyOf(key));
+        press(cursor_reading::keyOfScript(key));
 }
 
 // What a screen reader reads of the board's focused element.
 QString heard(const TfrmPentomino &form, QAccessible::Text kind = QAccessible::Name) {
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form.PB1);
-    QAccessibleInterface *focused = board ? board->focusChild() : nullptr;
-    return focused ? focused->text(kind) : QStringLiteral("nothing focused");
+    return cursor_reading::focusedText(form.PB1, kind);
 }
 
 struct PieceState {

@@ -5,6 +5,7 @@
 #include "grids/U_fillomino.h"
 #include "platform/PaintBox.h"
 #include "platform/Random.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -47,15 +48,8 @@ struct Door {
         press(cell.y() < at.y() ? Qt::Key_Up : Qt::Key_Down, std::abs(cell.y() - at.y()));
         at = cell;
     }
-    QString focusedName() const {
-        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(box);
-        QAccessibleInterface *focused = board ? board->focusChild() : nullptr;
-        return focused ? focused->text(QAccessible::Name) : QStringLiteral("no focused cell");
-    }
-    QString focusedDescription() const {
-        QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(box)->focusChild();
-        return focused ? focused->text(QAccessible::Description) : QString();
-    }
+    QString focusedName() const { return cursor_reading::focusedName(box); }
+    QString focusedDescription() const { return cursor_reading::focusedDescription(box); }
 };
 
 template <typename Form> Form &formOf(const Door &door) {

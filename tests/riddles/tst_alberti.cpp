@@ -1,6 +1,7 @@
 #include "common/BoardCursor.h"
 #include "riddles/LetterOutlines.h"
 #include "riddles/U_Alberti.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -95,9 +96,7 @@ public:
 
     // What a screen reader reads of the disk's focused element.
     QString heard(QAccessible::Text kind = QAccessible::Name) const {
-        QAccessibleInterface *disk = QAccessible::queryAccessibleInterface(form.PaintBox);
-        QAccessibleInterface *focused = disk ? disk->focusChild() : nullptr;
-        return focused ? focused->text(kind) : QStringLiteral("nothing focused");
+        return cursor_reading::focusedText(form.PaintBox, kind);
     }
 
     TfrmAlberti form;

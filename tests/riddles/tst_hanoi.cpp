@@ -1,6 +1,7 @@
 #include "common/BoardCursor.h"
 #include "platform/PaintBox.h"
 #include "riddles/U_Hanoi.h"
+#include "tests/support/CursorReading.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -56,32 +57,10 @@ public:
     // Keys by name: a letter A to D, '<' and '>' for Left and Right, ' ' for Space, 'E' Escape.
     void type(const QString &keys) {
         for (const QChar key : keys)
-            press(keyOf(key));
-    }
-    static int keyOf(QChar key) {
-        switch (key.unicode()) {
-        case '<':
-            return Qt::Key_Left;
-        case '>':
-            return Qt::Key_Right;
-        case ' ':
-            return Qt::Key_Space;
-        case 'E':
-            return Qt::Key_Escape;
-        case 'H':
-            return Qt::Key_Home;
-        case 'Z':
-            return Qt::Key_End;
-        default:
-            return Qt::Key_A + key.unicode() - 'a';
-        }
+            press(cursor_reading::keyOfScript(key));
     }
     // What a screen reader reads of the board's focused element.
-    QString heard() const {
-        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form.PB1);
-        QAccessibleInterface *focused = board ? board->focusChild() : nullptr;
-        return focused ? focused->text(QAccessible::Name) : QStringLiteral("nothing focused");
-    }
+    QString heard() const { return cursor_reading::focusedName(form.PB1); }
     TfrmHanoi form;
 };
 

@@ -20,14 +20,40 @@ QAccessibleInterface *focusedPlace(QWidget *board) {
     return face ? face->focusChild() : nullptr;
 }
 
-QString focusedName(QWidget *board) {
+QString focusedText(QWidget *board, QAccessible::Text kind) {
     QAccessibleInterface *place = focusedPlace(board);
-    return place ? place->text(QAccessible::Name) : QStringLiteral("no focused place");
+    return place ? place->text(kind) : QStringLiteral("no focused place");
+}
+
+QString focusedName(QWidget *board) {
+    return focusedText(board, QAccessible::Name);
 }
 
 QString focusedDescription(QWidget *board) {
-    QAccessibleInterface *place = focusedPlace(board);
-    return place ? place->text(QAccessible::Description) : QStringLiteral("no focused place");
+    return focusedText(board, QAccessible::Description);
+}
+
+int keyOfScript(QChar key) {
+    switch (key.unicode()) {
+    case '<':
+        return Qt::Key_Left;
+    case '>':
+        return Qt::Key_Right;
+    case '^':
+        return Qt::Key_Up;
+    case 'v':
+        return Qt::Key_Down;
+    case ' ':
+        return Qt::Key_Space;
+    case 'E':
+        return Qt::Key_Escape;
+    case 'H':
+        return Qt::Key_Home;
+    case 'Z':
+        return Qt::Key_End;
+    default:
+        return Qt::Key_A + key.unicode() - 'a';
+    }
 }
 
 int focusedIndex(QWidget *board) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <Qt>
 
@@ -11,7 +12,8 @@ class QWidget;
 namespace cursor_reading {
 
 QAccessibleInterface *focusedPlace(QWidget *board);
-// The focused place's name, or "no focused place".
+// A text of the focused place, or "no focused place".
+QString focusedText(QWidget *board, QAccessible::Text kind);
 QString focusedName(QWidget *board);
 QString focusedDescription(QWidget *board);
 // The focused place's index among the board's children; -1 when none has the focus.
@@ -20,6 +22,10 @@ int focusedIndex(QWidget *board);
 QString placeName(QWidget *board, int index);
 // The index of the first child whose name ends so; -1 if there is none.
 int indexEndingWith(QWidget *board, const QString &end);
+
+// The key a character of a test's key script stands for: arrows '<' '>' '^' 'v', ' ' Space,
+// 'E' Escape, 'H' Home, 'Z' End, and the lower-case letters.
+int keyOfScript(QChar key);
 
 // A key click on the widget that has the focus.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
