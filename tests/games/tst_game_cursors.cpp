@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "riddles/U_Springer.h"
 #include "tests/support/CursorReading.h"
+#include "tests/support/KnightsTour.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -24,16 +25,6 @@ constexpr std::uint32_t ZahlenSeed = 20161209;
 // The symbols the Zahlen seed draws for digits 0..9 in the first attempt, and in the second.
 const std::array<int, 10> FirstSymbols = {6, 8, 9, 3, 1, 5, 0, 2, 7, 4};
 const std::array<int, 10> SecondSymbols = {2, 6, 9, 8, 3, 4, 1, 5, 7, 0};
-
-// A complete knight's tour in the board's labels: column letter, then the row, 5 at the top.
-const QStringList Tour = QStringLiteral("A5 C4 B2 A4 C5 B3 A1 C2 A3 B1 D2 F1 H2 G4 E5 F3 G1 H3 G5 "
-                                        "E4 F2 H1 G3 H5 F4 E2 C1 A2 B4 D3 E1 G2 H4 F5 D4 B5 C3 "
-                                        "D1 E3 D5")
-                             .split(' ');
-
-QPoint square(const QString &label) {
-    return {label[0].unicode() - 'A' + 1, 6 - label[1].digitValue()};
-}
 
 QString placeName(const QPoint &place, const QString &content) {
     return QStringLiteral("Zeile %1, Spalte %2: %3").arg(place.y()).arg(place.x()).arg(content);
@@ -150,14 +141,14 @@ private slots:
         auto &form = formOf<TfrmSpringer>(door);
         QSignalSpy announced(door.form->findChild<keyboard::BoardCursor *>(),
                              &keyboard::BoardCursor::announced);
-        for (int move = 1; move <= Tour.size(); ++move) {
+        for (int move = 1; move <= KnightsTour.size(); ++move) {
             QCOMPARE(form.modalResult(), int(TTaskForm::mrNone));
-            const QPoint place = square(Tour[move - 1]);
+            const QPoint place = square(KnightsTour[move - 1]);
             door.walkTo(place);
             door.press(move % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
             QCOMPARE(form.Board.Step, move);
             // The last move closes the window: there is nothing left to read.
-            if (move < Tour.size())
+            if (move < KnightsTour.size())
                 QCOMPARE(spoken(announced).constLast(),
                          placeName(place, QStringLiteral("Springer, Zug %1").arg(move)));
         }

@@ -1,21 +1,12 @@
 #include "platform/PaintBox.h"
 #include "riddles/U_Springer.h"
+#include "tests/support/KnightsTour.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
-
-// A complete tour in the board's own labels: column letter, then the row number, 5 at the top.
-const QStringList Tour = QStringLiteral("A5 C4 B2 A4 C5 B3 A1 C2 A3 B1 D2 F1 H2 G4 E5 F3 G1 H3 G5 "
-                                        "E4 F2 H1 G3 H5 F4 E2 C1 A2 B4 D3 E1 G2 H4 F5 D4 B5 C3 "
-                                        "D1 E3 D5")
-                             .split(' ');
-
-QPoint square(const QString &label) {
-    return {label[0].unicode() - 'A' + 1, 6 - label[1].digitValue()};
-}
 
 QString label(int c, int r) {
     return QChar('A' + c - 1) + QString::number(6 - r);
@@ -200,15 +191,15 @@ private slots:
     }
 
     void wholeTourClickedToTheVerdict() {
-        QCOMPARE(Tour.size(), 40);
+        QCOMPARE(KnightsTour.size(), 40);
         Window window;
-        for (int i = 0; i + 1 < Tour.size(); ++i) {
-            window.click(Tour[i]);
+        for (int i = 0; i + 1 < KnightsTour.size(); ++i) {
+            window.click(KnightsTour[i]);
             QCOMPARE(window.form.Board.Step, i + 1);
             QCOMPARE(window.form.modalResult(), int(TTaskForm::mrNone));
         }
-        window.click(Tour.back());
-        QCOMPARE(tourOf(window.form.Board), Tour.join(' '));
+        window.click(KnightsTour.back());
+        QCOMPARE(tourOf(window.form.Board), KnightsTour.join(' '));
         QCOMPARE(window.form.modalResult(), int(TTaskForm::mrOk));
         QCOMPARE(window.form.ResultMessage,
                  QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!"));
