@@ -24,7 +24,10 @@ constexpr int settleTimeoutMs = 10000;
 // Large enough to lie over the calendar wherever Weston places the two.
 constexpr QSize doorSize(600, 400);
 
-enum class Action { ClickOnCalendar, ClickOnCalendarsCloseBox, MinimisedDoor };
+// A minimised door is not among them: Weston 10 ignores a minimise request, so whether the door
+// counts as minimised when the calendar is clicked is a race; the offscreen calendar test and the
+// X11 window-manager test cover it.
+enum class Action { ClickOnCalendar, ClickOnCalendarsCloseBox };
 
 // What the player saw after the action, while the door was still open.
 struct Seen {
@@ -144,11 +147,6 @@ private:
         case Action::ClickOnCalendarsCloseBox:
             clickAt(calendarsCloseBox());
             break;
-        case Action::MinimisedDoor:
-            showMinimized();
-            static_cast<void>(QTest::qWaitFor([] { return !doorOnScreen(); }, settleTimeoutMs));
-            clickAt(calendarBeside(std::nullopt));
-            break;
         }
         // Time for the compositor to act on the click before the state is read.
         QTest::qWait(300);
@@ -183,7 +181,6 @@ private slots:
         QTest::addColumn<Action>("action");
         QTest::newRow("click on the calendar") << Action::ClickOnCalendar;
         QTest::newRow("click on the calendar's close box") << Action::ClickOnCalendarsCloseBox;
-        QTest::newRow("minimised door") << Action::MinimisedDoor;
     }
     void theOpenDoorStaysInFrontAndActive() {
         QFETCH(Action, action);
