@@ -6,7 +6,6 @@
 #include "common/ServerConnection.h"
 #include "common/USettings.h"
 #include "platform/AfterFirstPaint.h"
-#include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
@@ -51,7 +50,7 @@ int showCalendar(const QStringList &iconNames) {
     preloadCalendarBackground();
     // The screen's ratio is known from here on: a dense screen shows the 2x background, which
     // then decodes beside the 1x one instead of after it. A plain screen never decodes it.
-    if (platform::Canvas::defaultRatio() > 1)
+    if (qGuiApp->devicePixelRatio() > 1)
         platform::preloadSharperPicture(calendarBackground);
     // Before any window: the connection seeds the generator (every start deals its own door
     // order) and creates the HTTP client; the settings configure it. Both end in reverse order

@@ -142,17 +142,11 @@ void TfrmAdventMain::FormCreate() {
 
     // Taken last: a picture preloaded on a worker thread decodes while the window is built.
     composePicture();
-    // On a screen of another ratio the picture is drawn anew, sharp at that ratio.
-    imgKalender->OnPaint = [this] {
-        if (composedRatio_ != imgKalender->devicePixelRatioF())
-            composePicture();
-    };
     lbTitle->raise();
 }
 
 void TfrmAdventMain::composePicture() {
     Picture = platform::Canvas(platform::loadPicture(QStringLiteral("advent_background")));
-    composedRatio_ = Picture.ratio();
     Picture.setFontName(QStringLiteral("Arial"));
     Picture.setFontBold(true);
     Picture.setFontSize(36);

@@ -72,5 +72,4 @@ private:
 
     const TRaetselDefTable defs_;
     std::array<bool, 24> marked_{}; // doors marked with a snowflake
-    double composedRatio_ = 1;      // the ratio the picture was composed at
 };

@@ -27,16 +27,17 @@ QList<platform::PaintBox *> boardsOf(const QWidget &window) {
     return boards;
 }
 
-// The best time, per paint, of composing every shown board of the window once, as a paint
-// event has its handler do it.
+// The best time, per paint, of composing every shown board of the window once and drawing its
+// picture for the screen, as a paint event has it done.
 double paintMs(QWidget &window, qreal ratio) {
     if (!showOnScreenWithRatio(window, ratio))
         return 0;
     const QList<platform::PaintBox *> boards = boardsOf(window);
-    const auto paintAll = [&boards, ratio] {
-        const platform::Canvas::RatioScope scope(ratio);
-        for (platform::PaintBox *box : boards)
+    const auto paintAll = [&boards] {
+        for (platform::PaintBox *box : boards) {
             box->OnPaint();
+            box->shownOnScreen();
+        }
     };
     paintAll();
     return bench::timeBatches(paintAll, repaints).bestMs;

@@ -9,7 +9,7 @@
 
 namespace {
 
-void compose(const QImage &background) {
+void compose(const QImage &background, double ratio) {
     platform::Canvas picture(background.copy());
     picture.setFontName(QStringLiteral("Arial"));
     picture.setFontBold(true);
@@ -24,7 +24,7 @@ void compose(const QImage &background) {
     picture.setFontSize(18);
     picture.setFontColor(QColor(0, 0, 255));
     picture.textOut(570, 250, QStringLiteral("❄"));
-    const QPixmap shown = QPixmap::fromImage(picture.screenImage());
+    const QPixmap shown = QPixmap::fromImage(picture.picture(ratio));
     Q_UNUSED(shown);
 }
 
@@ -38,10 +38,9 @@ int main(int argc, char **argv) {
     });
     const bench::Plan pictures{.batches = 10, .runsPerBatch = 20, .per = "picture"};
     for (const double ratio : {1.0, 2.0}) {
-        const platform::Canvas::RatioScope scope(ratio);
         const QByteArray name =
             QStringLiteral("calendar compose and copy at ratio %1").arg(ratio).toUtf8();
-        bench::measure(name.constData(), pictures, [&] { compose(background); });
+        bench::measure(name.constData(), pictures, [&] { compose(background, ratio); });
     }
     return 0;
 }

@@ -159,11 +159,11 @@ QVector<QPoint> PentominoGame::outline(const PieceRec &piece) const {
     return points;
 }
 
-// The ground, the grid and the house change only with a reset: drawn once for the ratio the board
-// is drawn at, never resampled to another, and copied per paint.
-void PentominoGame::drawGround(double ratio) const {
+// The ground, the grid and the house change only with a reset: drawn once and copied per paint;
+// the canvas draws the copy at each scale from the ground's own steps.
+void PentominoGame::drawGround() const {
     const int s = CellSize;
-    platform::Canvas ground(Width, Height, ratio);
+    platform::Canvas ground(Width, Height);
     ground.setPenStyle(platform::PenStyle::Solid);
     ground.setPenWidth(1);
     ground.setPenColor(GridColour);
@@ -185,8 +185,8 @@ void PentominoGame::drawGround(double ratio) const {
 }
 
 void PentominoGame::paint(platform::Canvas &canvas) const {
-    if (Ground.width() == 0 || Ground.ratio() != canvas.ratio())
-        drawGround(canvas.ratio());
+    if (Ground.width() == 0)
+        drawGround();
     canvas.draw(0, 0, Ground);
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(1);

@@ -77,7 +77,7 @@ public:
     int BoardWidth = 0;
     QVector<QPoint> Fields; // the grid cells of the house, in line order
     // White ground, grid and house, as every paint starts: drawn at the first paint after a
-    // load, and again for a board drawn at another ratio.
+    // load.
     mutable platform::Canvas Ground{0, 0};
     bool Dragging = false;
     int Selected = 0;
@@ -90,7 +90,7 @@ private:
     void checkPieces(const QVector<PieceRec> &pieces, const QVector<QPoint> &fields) const;
     void checkStart(const PieceRec &piece, int index, const QVector<QPoint> &fields) const;
     void settle(PieceRec &piece) const;
-    void drawGround(double ratio) const;
+    void drawGround() const;
     void raise(int piece);
     void keepInside(PieceRec &piece) const;
     QPoint pixelOf(const PieceRec &piece) const;

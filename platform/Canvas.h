@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Raster.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -23,72 +26,41 @@ class QPainter;
 //   substitutions ("Verdana" shows in DejaVu Sans, "Arial" in Liberation Sans).
 // A board is composed on a Canvas and copied to the screen in one step (see PaintBox).
 //
-// On a high-density screen a canvas keeps two pictures: the model at 1x, which pixel reads, row
-// access and hit tests use, and the screen picture at the device pixel ratio, which the paint
-// box shows. Every operation draws into both, the second one at device resolution with the same
-// logical coordinates, so the screen is sharp while every read sees exactly the 1x drawing.
+// A canvas keeps the steps drawn on it since it was last covered whole and draws its pictures
+// from them when they are asked for: picture(scale) for a screen of that density (the paint box
+// asks for its screen's), image() for the 1x model that pixel reads and hit tests see. A picture
+// once drawn is brought up to date with the steps drawn since, so a board shown at ratio 2 is
+// drawn once, at 2, and at 1x only when something reads it. Copies share the steps.
 namespace platform {
 
 enum class PenStyle { Solid, Clear };
 enum class BrushStyle { Solid, Clear };
 
-// How a bitmap combines with what is already there.
-enum class CopyMode {
-    Copy,           // destination := source
-    And,            // destination := destination AND source
-    Or,             // destination := destination OR source
-    InvertedSource, // destination := NOT source
-};
-
 class Canvas {
 public:
-    // A 32-bit canvas of the given size, filled white, at the default ratio.
+    // A canvas of the given size, filled white.
     Canvas(int width, int height);
-    Canvas(int width, int height, double ratio);
-    // A picture's canvas; its screen picture is the picture's 2x variant where one exists.
-    explicit Canvas(QImage image);
+    // A canvas that starts as the picture; a denser picture of it starts from the picture's 2x
+    // variant where it has one.
+    explicit Canvas(const QImage &picture);
+    Canvas(const Canvas &other);
+    Canvas &operator=(const Canvas &other);
+    Canvas(Canvas &&) noexcept = default;
+    Canvas &operator=(Canvas &&) noexcept = default;
+    ~Canvas();
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    // The 1x model: what pixel reads and hit tests see. Drawing straight into it leaves the
-    // screen picture alone; paint() draws into both.
-    const QImage &image() const { return image_; }
-    QImage &image() {
-        prepareToDraw();
-        return image_;
-    }
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
+    QSize size() const { return size_; }
+    // The 1x picture: what pixel reads and hit tests see.
+    QImage image() const { return picture(1); }
+    // The picture drawn at a scale (device pixels per logical pixel), with that device pixel
+    // ratio: the canvas as it is now, which later drawing does not change.
+    QImage picture(double scale) const;
 
-    // The device pixel ratio the screen picture is drawn at.
-    double ratio() const { return ratio_; }
-    // A new ratio: the screen picture is the model enlarged until the next paint draws it anew.
-    void setRatio(double ratio);
-    // What the screen shows: the device-resolution picture with its device pixel ratio set, or
-    // the model itself at ratio 1.
-    const QImage &screenImage() const { return ratio_ == 1 ? image_ : screen_; }
-    QImage &screenImage() {
-        prepareToDraw();
-        return ratio_ == 1 ? image_ : screen_;
-    }
-    // The first device pixel of the logical coordinate (the one whose centre lies at or after it).
-    int devicePixel(int logical) const;
-
-    // The ratio new canvases take: the scope's while a RatioScope lives (a paint box paints
-    // under one), otherwise the highest ratio of the application's screens.
-    static double defaultRatio();
-    class RatioScope {
-    public:
-        explicit RatioScope(double ratio);
-        ~RatioScope();
-        RatioScope(const RatioScope &) = delete;
-        RatioScope &operator=(const RatioScope &) = delete;
-
-    private:
-        double outer_;
-    };
-
-    // Runs a painter routine on the model and then on the screen picture (whose painter maps
-    // logical coordinates to device pixels), for drawing the canvas's own operations lack.
-    void paint(const std::function<void(QPainter &)> &routine);
+    // Runs a painter routine, in logical coordinates, on every picture drawn, for drawing the
+    // canvas's own operations lack. The routine is kept and must not refer to what may change.
+    void paint(std::function<void(QPainter &)> routine);
 
     // Pen: outlines and lines. Width > 1 draws a wide line centred on the path: across a line
     // through pixel k it covers k - width/2 .. k + (width-1)/2 (integer division, so the odd
@@ -143,9 +115,12 @@ public:
     int textWidth(const QString &text) const;
     int textHeight(const QString &text) const;
 
-    // A bitmap's screen picture is its 2x variant where it has one, otherwise it is enlarged.
+    // A bitmap's denser picture is its 2x variant where it has one, otherwise it is enlarged.
     void draw(int x, int y, const QImage &bitmap, CopyMode mode = CopyMode::Copy);
+    // Another canvas as it is now, drawn at each scale from its own steps.
     void draw(int x, int y, const Canvas &source, CopyMode mode = CopyMode::Copy);
+    // Another canvas as it is now, leaving out its pixels of the key colour.
+    void drawKeyed(int x, int y, const Canvas &source, const QColor &key);
     void stretchDraw(const QRect &target, const QImage &bitmap);
     // A picture with transparent parts laid over what is drawn (source over), unlike draw(),
     // which copies a bitmap's colours whole.
@@ -155,20 +130,18 @@ public:
     void setPixel(int x, int y, const QColor &color);
 
 private:
-    bool hasScreen() const { return ratio_ != 1; }
-    // Before drawing: a picture still shown elsewhere (a paint box holds the last frame) is
-    // continued in the spare picture of the frame before, not copied into fresh memory.
-    void prepareToDraw(bool overwritesAll = false);
-    QRect deviceRect(const QRect &logical) const;
-    void blitOnScreen(const QRect &logical, const QImage &source, CopyMode mode);
-    void drawTextOn(QImage &image, int x, int y, const QString &text) const;
-    void blendTextOnScreen(int x, int y, const QString &text);
+    struct Drawing;
+    using Step = std::function<void(Raster &)>;
+    void add(Step step);
+    // A step that covers the whole canvas: the steps before it are dropped.
+    void startOver(Step step);
+    bool coversAll(const QRect &logical) const;
 
-    QImage image_;
-    double ratio_ = 1;
-    QImage screen_; // null at ratio 1
-    QImage spareImage_;
-    QImage spareScreen_;
+    QSize size_;
+    std::shared_ptr<Drawing> drawing_;
+    // The drawing before, while something else (a paint box) still shows it: once released, its
+    // pictures' memory takes the next drawing. Never copied with the canvas.
+    std::shared_ptr<Drawing> spare_;
     QColor penColor_ = Qt::black;
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;

@@ -25,22 +25,8 @@ PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Spielfeld"));
 }
 
-void PaintBox::drawImage(int x, int y, Canvas &canvas) {
-    const double ratio = devicePixelRatioF();
-    if (canvas.ratio() != ratio) {
-        canvas.setRatio(ratio);
-        redraw_ = true;
-    }
-    show(x, y, std::as_const(canvas).image(), std::as_const(canvas).screenImage());
-}
-
-void PaintBox::drawImage(int x, int y, const QImage &image) {
-    show(x, y, image, image);
-}
-
-void PaintBox::show(int x, int y, const QImage &image, const QImage &screen) {
-    shown_ = image;
-    screen_ = screen;
+void PaintBox::drawImage(int x, int y, const Canvas &canvas) {
+    shown_ = canvas;
     offset_ = QPoint(x, y);
     if (!painting_) {
         fresh_ = true;
@@ -48,21 +34,26 @@ void PaintBox::show(int x, int y, const QImage &image, const QImage &screen) {
     }
 }
 
+QImage PaintBox::shown() const {
+    return shown_ ? shown_->image() : QImage();
+}
+
+QImage PaintBox::shownOnScreen() const {
+    return shown_ ? shown_->picture(devicePixelRatioF()) : QImage();
+}
+
 void PaintBox::paintEvent(QPaintEvent *) {
     // A handler that composed a picture already asked for this paint; only an exposure
-    // (window shown, uncovered) or a canvas of another ratio runs the paint handler.
-    if ((!fresh_ || redraw_) && OnPaint) {
+    // (window shown, uncovered) runs the paint handler.
+    if (!fresh_ && OnPaint)
         runPaintHandler();
-        // A canvas of another ratio has just been set to the box's: once more, sharp.
-        if (redraw_)
-            runPaintHandler();
-    }
     fresh_ = false;
     QPainter painter(this);
-    if (screen_.isNull() || !shown_.rect().translated(offset_).contains(rect()))
+    const QImage screen = shownOnScreen();
+    if (screen.isNull() || !QRect(offset_, shown_->size()).contains(rect()))
         painter.fillRect(rect(), palette().color(backgroundRole()));
-    painter.drawImage(offset_, screen_);
-    coverLastDevicePixels(painter);
+    painter.drawImage(offset_, screen);
+    coverLastDevicePixels(painter, screen);
     if (hasFocus())
         drawFocusMark(painter);
 }
@@ -70,9 +61,9 @@ void PaintBox::paintEvent(QPaintEvent *) {
 // At a fractional ratio a box of odd size ends inside a device pixel that no logical pixel is
 // drawn on (940.5 device rows: the last one half covered). That row and column repeat the
 // picture's last ones, so no edge is left unpainted.
-void PaintBox::coverLastDevicePixels(QPainter &painter) const {
+void PaintBox::coverLastDevicePixels(QPainter &painter, const QImage &screen) const {
     const double ratio = devicePixelRatioF();
-    if (screen_.isNull() || screen_.devicePixelRatio() != ratio)
+    if (screen.isNull() || ratio == 1)
         return;
     const auto firstDevicePixel = [ratio](int logical) {
         return static_cast<int>(std::ceil(logical * ratio - 0.5));
@@ -84,7 +75,7 @@ void PaintBox::coverLastDevicePixels(QPainter &painter) const {
     const int below = device.height() - covered.height();
     if (right <= 0 && below <= 0)
         return;
-    QImage picture = screen_;
+    QImage picture = screen;
     picture.setDevicePixelRatio(1);
     const QPoint at(firstDevicePixel(offset_.x()), firstDevicePixel(offset_.y()));
     painter.save();
@@ -130,8 +121,6 @@ void PaintBox::focusOutEvent(QFocusEvent *event) {
 }
 
 void PaintBox::runPaintHandler() {
-    const Canvas::RatioScope scope(devicePixelRatioF());
-    redraw_ = false;
     painting_ = true;
     // A handler that throws (a picture that cannot be decoded) leaves the box usable.
     const auto done = qScopeGuard([this] { painting_ = false; });

@@ -7,14 +7,14 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 // The windows' paint box: shows the last composed picture and turns paint and mouse events into
 // the window's handlers. A handler composes the board on a Canvas and calls drawImage() once;
 // when the window system asks for a paint, the paint handler runs first.
-// A canvas is shown at the device pixel ratio of the box's screen: one drawn at another ratio
-// (made before the window knew its screen, or the window moved to another screen) is set to
-// the box's ratio and the paint handler runs again to draw it sharp. Canvases made while the
-// paint handler runs take the box's ratio.
+// The box decides the scale: it shows the canvas's picture at the device pixel ratio of its
+// screen, drawn anew from the canvas's steps when the window moves to a screen of another
+// ratio, and draws the 1x model only when something reads it.
 namespace platform {
 
 class PaintBox : public QWidget {
@@ -31,11 +31,12 @@ public:
     MoveHandler OnMouseMove;
     MouseHandler OnMouseUp;
 
-    // Copies a composed picture to the box with its top-left corner at (x, y).
-    void drawImage(int x, int y, Canvas &canvas);
-    void drawImage(int x, int y, const QImage &image); // a picture drawn at 1x
-    const QImage &shown() const { return shown_; }     // at 1x, as the model
-    const QImage &shownOnScreen() const { return screen_; }
+    // Shows a composed picture, as it is now, with its top-left corner at (x, y).
+    void drawImage(int x, int y, const Canvas &canvas);
+    // What the box shows now: at 1x, as the model, and at the screen's ratio. Null before a
+    // picture.
+    QImage shown() const;
+    QImage shownOnScreen() const;
 
     // The keyboard cursor: a frame around a rectangle of the picture (logical pixels), drawn on
     // the screen only while the box has the focus. shown() and hit tests never see it. An empty
@@ -56,15 +57,12 @@ protected:
 
 private:
     void drawFocusMark(QPainter &painter) const;
-    void coverLastDevicePixels(QPainter &painter) const;
-    void show(int x, int y, const QImage &image, const QImage &screen);
+    void coverLastDevicePixels(QPainter &painter, const QImage &screen) const;
     void runPaintHandler();
 
-    QImage shown_;
-    QImage screen_;
+    std::optional<Canvas> shown_;
     QPoint offset_;
     QRect focusMark_;
-    bool redraw_ = false; // a canvas came at another ratio
     bool fresh_ = false;
     bool painting_ = false;
 };

@@ -15,11 +15,13 @@ const QPainterPath &LetterOutlines::outline(const QFont &font, const QString &te
 }
 
 void LetterOutlines::textOut(platform::Canvas &canvas, int x, int y, const QString &text) {
-    const QPainterPath &path = outline(canvas.font(), text);
-    canvas.paint([&](QPainter &painter) {
+    const QPainterPath path = outline(canvas.font(), text);
+    const double degrees = canvas.fontAngleTenths() / 10.0;
+    const QColor colour = canvas.fontColor();
+    canvas.paint([path, x, y, degrees, colour](QPainter &painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(x, y);
-        painter.rotate(-canvas.fontAngleTenths() / 10.0);
-        painter.fillPath(path, canvas.fontColor());
+        painter.rotate(-degrees);
+        painter.fillPath(path, colour);
     });
 }

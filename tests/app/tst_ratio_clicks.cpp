@@ -188,9 +188,9 @@ QStringList playVogelhaus(qreal ratio) {
     TfrmPentomino form;
     if (!showActiveOn(form, ratio))
         return {QStringLiteral("not shown")};
-    const QImage &shown = form.PB1->shown();
     QStringList seen;
     for (const int piece : {1, 7}) {
+        const QImage shown = form.PB1->shown();
         const QRgb own = QColor(form.Game.Pieces[piece].Colour).rgb();
         QPoint inside(-1, -1);
         for (int y = 0; y < shown.height() && inside.x() < 0; ++y)

@@ -582,7 +582,7 @@ void TestDigger::paintsTilesGlintPulseAndTexts() {
     game.Anim = 9;
     platform::Canvas canvas(789, 631);
     view.paint(canvas, game);
-    const QImage &picture = canvas.image();
+    QImage picture = canvas.image();
     const std::pair<QPoint, int> plain[] = {{{1, 1}, 4401}, {{4, 1}, 4400}, {{1, 2}, 4406},
                                             {{2, 2}, 4405}, {{3, 2}, 4404}, {{4, 2}, 4408},
                                             {{5, 1}, 4402}};
@@ -619,6 +619,7 @@ void TestDigger::paintsTilesGlintPulseAndTexts() {
     game.ExitOpen = true;
     game.Anim = 18;
     view.paint(canvas, game);
+    picture = canvas.image();
     QCOMPARE(picture.pixel(exit + QPoint(16, 6)), qRgb(0, 0, 0));
     QCOMPARE(picture.pixel(exit + QPoint(6, 16)), qRgb(0, 0, 0));
     QCOMPARE(picture.pixel(exit + QPoint(16, 16)), door.pixel(16, 16));
@@ -627,6 +628,7 @@ void TestDigger::paintsTilesGlintPulseAndTexts() {
     // Without the clock the countdown is gone.
     game.ClockRunning = false;
     view.paint(canvas, game);
+    picture = canvas.image();
     QVERIFY(!hasColour(picture, QRect(340, 50, 100, 16), Navy));
     QVERIFY(hasColour(picture, QRect(480, 50, 200, 16), Navy));
 }

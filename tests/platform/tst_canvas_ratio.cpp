@@ -1,5 +1,5 @@
-// A canvas at a device pixel ratio above 1 keeps its 1x model exactly as a plain canvas draws
-// it, and draws its screen picture at device resolution: sharp, never a block enlargement.
+// A canvas's picture at a device pixel ratio above 1 is drawn at device resolution: sharp, never
+// a block enlargement, while its 1x model stays exactly as a plain canvas draws it.
 #include "platform/Canvas.h"
 #include "platform/Resources.h"
 #include "tests/support/Enlargement.h"
@@ -102,10 +102,14 @@ void addScenes() {
         QTest::newRow(name) << scene;
 }
 
-Canvas drawn(const Scene &scene, double ratio) {
-    Canvas canvas(SceneWidth, SceneHeight, ratio);
+Canvas drawn(const Scene &scene) {
+    Canvas canvas(SceneWidth, SceneHeight);
     scene(canvas);
     return canvas;
+}
+
+int devicePixel(int logical, double ratio) {
+    return platform::Raster::devicePixel(logical, ratio);
 }
 
 // The colours of an area, row by row.
@@ -125,15 +129,16 @@ private slots:
     void modelIsThePlainDrawing_data() { addScenes(); }
     void modelIsThePlainDrawing() {
         QFETCH(Scene, scene);
-        const Canvas plain = drawn(scene, 1);
+        const Canvas plain = drawn(scene);
         for (const double ratio : {1.5, 2.0, 3.0}) {
-            const Canvas dense = drawn(scene, ratio);
+            const Canvas dense = drawn(scene);
+            const QImage screen = dense.picture(ratio);
             QCOMPARE(dense.image(), plain.image());
-            QCOMPARE(dense.screenImage().devicePixelRatio(), ratio);
-            QCOMPARE(dense.screenImage().size(), QSize(int(std::ceil(SceneWidth * ratio - 0.5)),
-                                                       int(std::ceil(SceneHeight * ratio - 0.5))));
+            QCOMPARE(screen.devicePixelRatio(), ratio);
+            QCOMPARE(screen.size(), QSize(int(std::ceil(SceneWidth * ratio - 0.5)),
+                                          int(std::ceil(SceneHeight * ratio - 0.5))));
         }
-        QCOMPARE(plain.screenImage().constBits(), plain.image().constBits());
+        QCOMPARE(plain.picture(1).constBits(), plain.image().constBits());
     }
 
     // Shapes along the pixel grid are exact at every ratio: at 1.5 the logical pixel 1 covers
@@ -147,20 +152,20 @@ private slots:
     void gridShapesCoverWholeLogicalPixels() {
         QFETCH(double, ratio);
         QFETCH(QList<int>, redColumns);
-        Canvas canvas(6, 3, ratio);
+        Canvas canvas(6, 3);
         canvas.setPenColor(black);
         canvas.setBrushColor(red);
         canvas.rectangle(0, 0, 5, 3); // outline at columns 0 and 4, red 1..3
         canvas.setPenStyle(platform::PenStyle::Clear);
-        const QImage &screen = canvas.screenImage();
-        const int row = canvas.devicePixel(1);
+        const QImage &screen = canvas.picture(ratio);
+        const int row = devicePixel(1, ratio);
         QList<int> red;
         for (int x = 0; x < screen.width(); ++x)
             if (screen.pixel(x, row) == qRgb(255, 0, 0))
                 red << x;
         QCOMPARE(red, redColumns);
-        QCOMPARE(QColor(screen.pixel(canvas.devicePixel(4), row)), black);
-        QCOMPARE(QColor(screen.pixel(canvas.devicePixel(5), row)), QColor(Qt::white));
+        QCOMPARE(QColor(screen.pixel(devicePixel(4, ratio), row)), black);
+        QCOMPARE(QColor(screen.pixel(devicePixel(5, ratio), row)), QColor(Qt::white));
     }
 
     void detailIsDrawnAtDeviceResolution_data() {
@@ -181,19 +186,19 @@ private slots:
         QFETCH(Scene, scene);
         QFETCH(double, ratio);
         QFETCH(double, leastShare);
-        const Canvas canvas = drawn(scene, ratio);
-        const double share = enlargement::sharpenedShare(canvas.image(), canvas.screenImage());
+        const Canvas canvas = drawn(scene);
+        const double share = enlargement::sharpenedShare(canvas.image(), canvas.picture(ratio));
         QVERIFY2(share >= leastShare, qPrintable(QString::number(share)));
     }
 
     // Blits between canvases of one ratio copy the device pixels as they are.
     void canvasBlitKeepsTheDevicePixels() {
-        Canvas source = drawn(scenes()[3].second, 2); // the diagonal lines
-        Canvas target(60, 40, 2);
+        Canvas source = drawn(scenes()[3].second); // the diagonal lines
+        Canvas target(60, 40);
         target.draw(7, 5, source);
         QCOMPARE(target.image().copy(7, 5, SceneWidth, SceneHeight), source.image());
-        QCOMPARE(devicePart(target.screenImage(), QRect(14, 10, 2 * SceneWidth, 2 * SceneHeight)),
-                 devicePart(source.screenImage(), source.screenImage().rect()));
+        QCOMPARE(devicePart(target.picture(2), QRect(14, 10, 2 * SceneWidth, 2 * SceneHeight)),
+                 devicePart(source.picture(2), source.picture(2).rect()));
     }
 
     // A paint box keeps the frame it was given while the canvas draws the next ones (which
@@ -206,17 +211,17 @@ private slots:
     }
     void shownFramesStayAsTheyWere() {
         QFETCH(double, ratio);
-        Canvas canvas(20, 10, ratio);
+        Canvas canvas(20, 10);
         canvas.setBrushColor(Qt::red);
         canvas.fillRect(0, 0, 20, 10);
         const QList<QColor> colours{Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
-        QImage shown = std::as_const(canvas).screenImage();
+        QImage shown = canvas.picture(ratio);
         for (int frame = 0; frame < colours.size(); ++frame) {
             const QImage shownBefore = shown.copy();
             canvas.setBrushColor(colours[frame]);
             canvas.fillRect(frame, 0, frame + 1, 10);
             QCOMPARE(shown, shownBefore);
-            shown = std::as_const(canvas).screenImage();
+            shown = canvas.picture(ratio);
             for (int x = 0; x <= frame; ++x)
                 QCOMPARE(canvas.pixel(x, 5), colours[x]);
             QCOMPARE(canvas.pixel(19, 5), QColor(Qt::red));
@@ -227,26 +232,33 @@ private slots:
         QCOMPARE(canvas.pixel(0, 0), QColor(Qt::white));
     }
 
-    void anotherRatioStartsFromTheModel() {
-        Canvas canvas = drawn(scenes()[3].second, 2);
-        canvas.setRatio(1);
-        QCOMPARE(canvas.screenImage().constBits(), canvas.image().constBits());
-        canvas.setRatio(1.5);
-        QCOMPARE(canvas.screenImage().devicePixelRatio(), 1.5);
-        QCOMPARE(canvas.screenImage().size(), QSize(61, 43));
-        QCOMPARE(enlargement::sharpenedShare(canvas.image(), canvas.screenImage()), 0.0);
+    // A picture at another ratio is drawn from the steps, as sharp as the first.
+    void anotherRatioIsDrawnAnew() {
+        const Canvas canvas = drawn(scenes()[3].second);
+        QVERIFY(enlargement::sharpenedShare(canvas.image(), canvas.picture(2)) >= 0.1);
+        QCOMPARE(canvas.picture(1.5).devicePixelRatio(), 1.5);
+        QCOMPARE(canvas.picture(1.5).size(), QSize(61, 43));
+        QVERIFY(enlargement::sharpenedShare(canvas.image(), canvas.picture(1.5)) >= 0.1);
     }
 
-    void canvasesTakeTheScopedRatio() {
-        {
-            const Canvas::RatioScope outer(2);
-            {
-                const Canvas::RatioScope inner(1.5);
-                QCOMPARE(Canvas(4, 4).ratio(), 1.5);
-            }
-            QCOMPARE(Canvas(4, 4).ratio(), 2.0);
-        }
-        QCOMPARE(Canvas(4, 4).ratio(), 1.0); // the offscreen screen's
+    // Each picture is drawn once, when it is first asked for, and then only brought up to date
+    // with the steps drawn since: a board shown at ratio 2 draws no 1x model nobody reads.
+    void picturesAreDrawnOnceWhenAskedFor() {
+        int drawings = 0;
+        Canvas canvas(10, 10);
+        canvas.paint([&drawings](QPainter &) { ++drawings; });
+        QCOMPARE(drawings, 0);
+        canvas.picture(2);
+        QCOMPARE(drawings, 1);
+        canvas.picture(2);
+        canvas.setPixel(1, 1, red);
+        canvas.picture(2);
+        QCOMPARE(drawings, 1);
+        QCOMPARE(canvas.pixel(1, 1), red);
+        QCOMPARE(drawings, 2);
+        canvas.fill(Qt::white);
+        canvas.picture(2);
+        QCOMPARE(drawings, 2);
     }
 
     // The picture's 2x variant (a black and white checker) is what the screen shows; the
@@ -258,17 +270,16 @@ private slots:
         QCOMPARE(sharper.size(), QSize(6, 4));
         QCOMPARE(sharper.devicePixelRatio(), 2.0);
 
-        const Canvas::RatioScope scope(2);
         const Canvas shown(picture);
+        QCOMPARE(devicePart(shown.picture(2), QRect(0, 0, 6, 4)),
+                 devicePart(sharper, sharper.rect()));
         QCOMPARE(shown.image(), picture.convertToFormat(QImage::Format_RGB32));
         QCOMPARE(QColor(shown.pixel(1, 0)), blue);
-        QCOMPARE(devicePart(shown.screenImage(), QRect(0, 0, 6, 4)),
-                 devicePart(sharper, sharper.rect()));
 
-        Canvas board(10, 10, 2);
+        Canvas board(10, 10);
         board.draw(4, 3, picture);
         QCOMPARE(QColor(board.pixel(5, 4)), red);
-        QCOMPARE(devicePart(board.screenImage(), QRect(8, 6, 6, 4)),
+        QCOMPARE(devicePart(board.picture(2), QRect(8, 6, 6, 4)),
                  devicePart(sharper, sharper.rect()));
     }
 
@@ -279,9 +290,9 @@ private slots:
         // A piece cut from a picture keeps the picture's name, not its variant.
         const QImage piece = platform::loadPicture(QStringLiteral("ratio_swatch")).copy(0, 0, 2, 2);
         QVERIFY(platform::sharperPicture(piece).isNull());
-        Canvas board(10, 10, 2);
+        Canvas board(10, 10);
         board.draw(1, 1, stripes());
-        QCOMPARE(enlargement::sharpenedShare(board.image(), board.screenImage()), 0.0);
+        QCOMPARE(enlargement::sharpenedShare(board.image(), board.picture(2)), 0.0);
     }
 
     // Lines and borders of one width are equally wide in device pixels wherever they fall, also
@@ -294,14 +305,14 @@ private slots:
     }
     void linesOfOneWidthAreEquallyWide() {
         QFETCH(double, ratio);
-        Canvas canvas(60, 40, ratio);
+        Canvas canvas(60, 40);
         for (int x = 2; x < 30; x += 3) {
             canvas.moveTo(x, 1);
             canvas.lineTo(x, 12);
         }
         for (int x = 31; x < 58; x += 5)
             canvas.rectangle(x, 14 + x % 4, x + 4, 30 + x % 3);
-        const QImage &screen = canvas.screenImage();
+        const QImage &screen = canvas.picture(ratio);
         const auto runsOfBlack = [&screen](int row) {
             QSet<int> widths;
             int run = 0;
@@ -316,27 +327,22 @@ private slots:
             return widths;
         };
         const int expected = qMax(1, int(std::floor(ratio)));
-        QCOMPARE(runsOfBlack(canvas.devicePixel(6)), QSet<int>{expected});
-        QCOMPARE(runsOfBlack(canvas.devicePixel(22)), QSet<int>{expected});
+        QCOMPARE(runsOfBlack(devicePixel(6, ratio)), QSet<int>{expected});
+        QCOMPARE(runsOfBlack(devicePixel(22, ratio)), QSet<int>{expected});
     }
 
     // The variant of this picture is no picture at all: only a drawing above ratio 1 reads it,
     // and then draws the 1x picture with one warning.
     void theVariantIsDecodedOnlyAboveRatioOne() {
         const QImage picture = platform::loadPicture(QStringLiteral("ratio_lazy"));
-        const Canvas plain = [&] {
-            const Canvas::RatioScope scope(1);
-            return Canvas(picture);
-        }();
+        const Canvas plain(picture);
         QCOMPARE(plain.image().size(), QSize(2, 2));
-        Canvas board(4, 4, 1);
+        Canvas board(4, 4);
         board.draw(0, 0, picture);
         QCOMPARE(QColor(board.pixel(1, 1)), QColor(0, 255, 0));
-        Canvas dense(4, 4, 2);
         QTest::ignoreMessage(QtWarningMsg, "Bild ratio_lazy@2x wird nicht verwendet: Ungültiges "
                                            "Bild: ratio_lazy@2x");
-        dense.draw(0, 0, picture);
-        QCOMPARE(QColor(dense.screenImage().pixel(3, 3)), QColor(0, 255, 0));
+        QCOMPARE(QColor(board.picture(2).pixel(3, 3)), QColor(0, 255, 0));
     }
 };
 

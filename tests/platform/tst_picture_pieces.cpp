@@ -131,14 +131,13 @@ private slots:
         QCOMPARE(sharper.size(), doubled.size());
         QCOMPARE(colours(sharper), colours(doubled));
 
-        Canvas board(8, 6, 2);
+        Canvas board(8, 6);
         board.draw(1, 1, piece);
+        QCOMPARE(colours(board.picture(2), QRect(QPoint(2, 2), doubled.size())), colours(doubled));
         QCOMPARE(colours(board.image(), QRect(QPoint(1, 1), single.size())), colours(single));
-        QCOMPARE(colours(board.screenImage(), QRect(QPoint(2, 2), doubled.size())),
-                 colours(doubled));
-        Canvas plain(8, 6, 1);
+        Canvas plain(8, 6);
         plain.draw(1, 1, piece);
-        QCOMPARE(plain.screenImage(), board.image());
+        QCOMPARE(plain.picture(1), board.image());
     }
 
     // A piece copied as an image is the same piece; one cut otherwise has no variant.
@@ -168,14 +167,14 @@ private slots:
     void theVariantIsMadeOnlyAboveRatioOne() {
         const QImage picture = platform::loadPicture(QStringLiteral("ratio_lazy"));
         const QImage piece = finishPicture(cutPicture(picture, {1, 0, 1, 2}), SwapRedBlue);
-        Canvas plain(4, 4, 1);
+        Canvas plain(4, 4);
         plain.draw(2, 1, piece);
         QCOMPARE(QColor(plain.pixel(2, 2)), QColor(0, 255, 0));
-        Canvas dense(4, 4, 2);
+        Canvas dense(4, 4);
+        dense.draw(0, 0, piece);
         QTest::ignoreMessage(QtWarningMsg, "Bild ratio_lazy@2x wird nicht verwendet: Ungültiges "
                                            "Bild: ratio_lazy@2x");
-        dense.draw(0, 0, piece);
-        QCOMPARE(QColor(dense.screenImage().pixel(1, 1)), QColor(0, 255, 0));
+        QCOMPARE(QColor(dense.picture(2).pixel(1, 1)), QColor(0, 255, 0));
     }
 };
 
