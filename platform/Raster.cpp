@@ -1,6 +1,7 @@
 #include "platform/Raster.h"
 
 #include "platform/Resources.h"
+#include "platform/ScaledPictures.h"
 #include "platform/ScreenText.h"
 
 #include <QFontMetrics>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -359,20 +359,6 @@ QRgb combine(CopyMode mode, QRgb destination, QRgb source) {
     return source;
 }
 
-// A bitmap's colours without its alpha: blits combine RGB only.
-QImage opaqueCopyOf(const QImage &bitmap) {
-    if (!bitmap.hasAlphaChannel())
-        return bitmap.convertToFormat(QImage::Format_RGB32);
-    QImage copy = bitmap.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < copy.height(); ++row) {
-        auto *pixels = reinterpret_cast<QRgb *>(copy.scanLine(row));
-        std::transform(pixels, pixels + copy.width(), pixels,
-                       [](QRgb pixel) { return pixel | opaqueAlpha; });
-    }
-    copy.reinterpretAsFormat(QImage::Format_RGB32);
-    return copy;
-}
-
 // Copies rows of an opaque bitmap with its top-left corner at `at`, combining by the mode.
 void blitPixels(Pixels image, QPoint at, const QImage &source, CopyMode mode) {
     const int x = at.x();
@@ -390,78 +376,6 @@ void blitPixels(Pixels image, QPoint at, const QImage &source, CopyMode mode) {
         for (int column = area.left(); column <= area.right(); ++column)
             to[column] = combine(mode, to[column], from[column - x]) | opaqueAlpha;
     }
-}
-
-// A picture brought to a size in device pixels: taken as it is when it fits, otherwise by
-// nearest neighbour, each pixel from the picture's pixel under its centre, so masks and key
-// colours stay exact and a logical pixel covers the device pixels devicePixel() gives it.
-QImage fittedTo(const QImage &picture, QSize size) {
-    if (picture.size() == size || picture.isNull())
-        return picture;
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    QImage fitted(size, QImage::Format_RGB32);
-    const auto sourceIndex = [](int i, int from, int to) {
-        return std::min(from - 1, static_cast<int>((i + 0.5) * from / to));
-    };
-    QVector<int> columns(size.width());
-    for (int x = 0; x < size.width(); ++x)
-        columns[x] = sourceIndex(x, source.width(), size.width());
-    for (int y = 0; y < size.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(
-            source.constScanLine(sourceIndex(y, source.height(), size.height())));
-        auto *to = reinterpret_cast<QRgb *>(fitted.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            to[x] = from[columns[x]];
-    }
-    return fitted;
-}
-
-// Tiles are blitted many times a frame: their opaque device-size copies are made once and kept,
-// by the picture's identity and size, for the paint thread. A changed picture has a new
-// identity.
-const QImage &fittedOnce(const QImage &picture, QSize size) {
-    struct Key {
-        qint64 picture;
-        int width;
-        int height;
-        bool operator==(const Key &) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key &key) const {
-            return qHashMulti(0, key.picture, key.width, key.height);
-        }
-    };
-    constexpr qsizetype MostBytesKept = qsizetype{32} << 20;
-    thread_local std::unordered_map<Key, QImage, KeyHash> kept;
-    thread_local qsizetype bytesKept = 0;
-    const Key key{picture.cacheKey(), size.width(), size.height()};
-    if (const auto found = kept.find(key); found != kept.end())
-        return found->second;
-    QImage fitted = fittedTo(opaqueCopyOf(picture), size);
-    if (bytesKept + fitted.sizeInBytes() > MostBytesKept) {
-        kept.clear();
-        bytesKept = 0;
-    }
-    bytesKept += fitted.sizeInBytes();
-    return kept.emplace(key, std::move(fitted)).first->second;
-}
-
-// pictureAtRatio() for tiles, which are blitted many times a frame: the variant found for a
-// bitmap is kept by its identity. Not for whole pictures a canvas starts from: a kept reference
-// would make the canvas copy the picture before it draws on it.
-QImage keptSharpestOf(const QImage &bitmap, double ratio) {
-    if (ratio <= 1)
-        return bitmap;
-    constexpr size_t MostKept = 1024;
-    thread_local std::unordered_map<qint64, QImage> kept;
-    auto found = kept.find(bitmap.cacheKey());
-    if (found == kept.end()) {
-        if (kept.size() >= MostKept)
-            kept.clear();
-        found = kept.emplace(bitmap.cacheKey(), sharperPicture(bitmap)).first;
-    }
-    // Only variants are kept: a kept bitmap would make its owner copy it before changing it.
-    return found->second.isNull() ? bitmap : found->second;
 }
 
 // The text cell is measured as the 1x picture measures it, so that every scale covers the same
@@ -507,8 +421,7 @@ void Raster::startFrom(const QImage &picture) {
     if (scale_ == 1)
         picture_ = picture.convertToFormat(QImage::Format_RGB32);
     else
-        picture_ = fittedTo(opaqueCopyOf(pictureAtRatio(picture, scale_)),
-                            deviceSize(picture.size(), scale_));
+        picture_ = pictureAtScale(picture, scale_, deviceSize(picture.size(), scale_));
     picture_.setDevicePixelRatio(scale_);
 }
 
@@ -570,8 +483,7 @@ void Raster::blitBitmap(int x, int y, const QImage &bitmap, CopyMode mode) {
         return;
     }
     const QRect target = deviceRect(QRect(QPoint(x, y), bitmap.size()));
-    blitPixels(picture_, target.topLeft(),
-               fittedOnce(keptSharpestOf(bitmap, scale_), target.size()), mode);
+    blitPixels(picture_, target.topLeft(), tileAtScale(bitmap, scale_, target.size()), mode);
 }
 
 void Raster::blitPicture(const QRect &logical, const QImage &picture, CopyMode mode) {
