@@ -37,8 +37,25 @@ struct Canvas::Drawing {
         std::size_t drawn; // steps drawn on it
     };
 
+    struct KeptSprite {
+        double scale;
+        QRgb key;
+        Sprite sprite;
+    };
+
     std::vector<Step> steps;
     std::list<Picture> pictures;
+    std::list<KeptSprite> sprites; // of a drawing copied as a shape, made once per scale
+
+    const Sprite &spriteAt(double scale, QRgb key, QSize size) {
+        for (const KeptSprite &kept : sprites)
+            if (kept.scale == scale && kept.key == key)
+                return kept.sprite;
+        if (sprites.size() >= MostPictures)
+            sprites.pop_back();
+        return sprites.insert(sprites.begin(), {scale, key, spriteOf(pictureAt(scale, size), key)})
+            ->sprite;
+    }
 
     const QImage &pictureAt(double scale, QSize size) {
         auto found = std::find_if(pictures.begin(), pictures.end(),
@@ -58,6 +75,7 @@ struct Canvas::Drawing {
 
     // The steps are drawn anew on the pictures' memory.
     void restart(Step first) {
+        sprites.clear();
         steps.clear();
         steps.push_back(std::move(first));
         for (Picture &picture : pictures)
@@ -107,6 +125,7 @@ void Canvas::add(Step step) {
             raster.blitPicture(QRect(QPoint(0, 0), size), model, CopyMode::Copy);
         });
     }
+    drawing_->sprites.clear();
     drawing_->steps.push_back(std::move(step));
 }
 
@@ -301,10 +320,11 @@ void Canvas::draw(int x, int y, const Canvas &source, CopyMode mode) {
 }
 
 void Canvas::drawKeyed(int x, int y, const Canvas &source, const QColor &key) {
-    const QRect target(QPoint(x, y), source.size());
+    const QPoint corner(x, y);
+    const QSize size = source.size();
     const QRgb keyColour = rgbOf(key);
-    add([target, drawing = source.drawing_, keyColour](Raster &raster) {
-        raster.blitKeyed(target, drawing->pictureAt(raster.scale(), target.size()), keyColour);
+    add([corner, size, drawing = source.drawing_, keyColour](Raster &raster) {
+        raster.blitSprite(corner, drawing->spriteAt(raster.scale(), keyColour, size));
     });
 }
 

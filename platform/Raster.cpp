@@ -396,6 +396,25 @@ void drawTextWithPainter(QImage &picture, int x, int y, const TextStyle &style,
 
 } // namespace
 
+Sprite spriteOf(const QImage &picture, QRgb key) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    Sprite sprite;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width();) {
+            if ((row[x] | opaqueAlpha) == (key | opaqueAlpha)) {
+                ++x;
+                continue;
+            }
+            Sprite::Run run{x, y, {}};
+            for (; x < pixels.width() && (row[x] | opaqueAlpha) != (key | opaqueAlpha); ++x)
+                run.pixels.append(row[x] | opaqueAlpha);
+            sprite.runs.append(run);
+        }
+    }
+    return sprite;
+}
+
 QFontMetrics textMetrics(const QFont &font) {
     static const QImage device(1, 1, QImage::Format_RGB32);
     return QFontMetrics(font, &device);
@@ -502,17 +521,20 @@ void Raster::drawTransparent(int x, int y, const QImage &picture) {
     painter.drawImage(x, y, pictureAtRatio(picture, scale_));
 }
 
-void Raster::blitKeyed(const QRect &logical, const QImage &picture, QRgb key) {
-    const QRect target = deviceRect(logical);
-    const QImage source = fittedTo(picture, target.size());
+void Raster::blitSprite(QPoint logical, const Sprite &sprite) {
     Pixels pixels(picture_);
-    const QRect area = target.intersected(pixels.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y - target.top()));
-        auto *to = reinterpret_cast<QRgb *>(pixels.scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
-            if ((from[x - target.left()] | opaqueAlpha) != (key | opaqueAlpha))
-                to[x] = from[x - target.left()] | opaqueAlpha;
+    const int left = devicePixel(logical.x(), scale_);
+    const int top = devicePixel(logical.y(), scale_);
+    for (const Sprite::Run &run : sprite.runs) {
+        const int y = top + run.y;
+        if (y < 0 || y >= pixels.height())
+            continue;
+        const int from = std::max(0, -(left + run.x));
+        const int to = std::min<int>(run.pixels.size(), pixels.width() - (left + run.x));
+        if (from >= to)
+            continue;
+        auto *line = reinterpret_cast<QRgb *>(pixels.scanLine(y));
+        std::copy(run.pixels.begin() + from, run.pixels.begin() + to, line + left + run.x + from);
     }
 }
 

@@ -36,6 +36,18 @@ struct TextStyle {
     int angleTenths = 0;
 };
 
+// The pixels of a picture that are not its key colour, as runs along its rows: a small shape
+// copied many times a frame without a test of every pixel.
+struct Sprite {
+    struct Run {
+        int x;
+        int y;
+        QVector<QRgb> pixels;
+    };
+    QVector<Run> runs;
+};
+Sprite spriteOf(const QImage &picture, QRgb key);
+
 class Raster {
 public:
     // The picture must have the device size of the drawing at the scale (deviceSize()).
@@ -71,8 +83,8 @@ public:
     void stretchBitmap(const QRect &target, const QImage &bitmap);
     // A picture with transparent parts laid over what is drawn (source over).
     void drawTransparent(int x, int y, const QImage &picture);
-    // Another drawing's picture at this scale where it is not the key colour.
-    void blitKeyed(const QRect &logical, const QImage &picture, QRgb key);
+    // A sprite made from a drawing's picture at this scale, its corner at the logical point.
+    void blitSprite(QPoint logical, const Sprite &sprite);
     // A routine drawing with a painter in logical coordinates.
     void paint(const std::function<void(QPainter &)> &routine);
 
