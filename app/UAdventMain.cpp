@@ -95,7 +95,7 @@ TfrmAdventMain::TfrmAdventMain(const TRaetselDefTable &defs, QWidget *parent)
     imgKalender->setAccessibleName(QStringLiteral("Weihnachtsbild"));
     createHiddenActions();
 
-    lbTitle = new QLabel(this);
+    lbTitle = new TitleLabel(this);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPixelSize(48);
     titleFont.setBold(true);
@@ -140,6 +140,9 @@ void TfrmAdventMain::FormCreate() {
     }
     new DoorGridKeys(doorButtons, columns, this);
 
+    // While the background still decodes: the title's lettering is the costliest part of the
+    // first paint on a dense screen.
+    lbTitle->prepare(devicePixelRatioF());
     // Taken last: a picture preloaded on a worker thread decodes while the window is built.
     composePicture();
     // On a screen of another ratio the picture is drawn anew, sharp at that ratio.
