@@ -61,6 +61,7 @@ private:
     void createHiddenActions();
     void shuffleDoors();
     void createDoorButton(int gridPosition);
+    void prepareDoorCaptions();
     void composePicture(); // background, day numbers and the marks of solved doors
     void drawDayNumber(int gridPosition);
     void drawMark(int gridPosition);
