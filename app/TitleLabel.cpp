@@ -1,15 +1,29 @@
 #include "app/TitleLabel.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
+
+namespace {
+
+// The largest glyphs, in device pixels, that Qt rasterises once and keeps in its glyph cache.
+constexpr int LargestCachedGlyph = 64;
+
+} // namespace
 
 TitleLabel::TitleLabel(QWidget *parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
 
+bool TitleLabel::keepsLetteringAt(double ratio) const {
+    return QFontInfo(font()).pixelSize() * ratio > LargestCachedGlyph;
+}
+
 void TitleLabel::prepare(double ratio) {
+    if (!keepsLetteringAt(ratio))
+        return;
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
@@ -28,10 +42,15 @@ bool TitleLabel::keptFits(double ratio) const {
            keptText_ == text();
 }
 
-void TitleLabel::paintEvent(QPaintEvent *) {
+void TitleLabel::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     // The device's own ratio: a grab or render() may draw at another than the screen's.
     const double ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
+    if (!keepsLetteringAt(ratio)) {
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
     if (!keptFits(ratio))
         prepare(ratio);
     painter.drawImage(QPoint(0, 0), kept_);
