@@ -33,8 +33,11 @@
 #include "riddles/U_WichtelTest.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <memory>
 
 namespace {
@@ -95,7 +98,7 @@ TfrmAdventMain::TfrmAdventMain(const TRaetselDefTable &defs, QWidget *parent)
     imgKalender->setAccessibleName(QStringLiteral("Weihnachtsbild"));
     createHiddenActions();
 
-    lbTitle = new QLabel(this);
+    lbTitle = new TitleLabel(this);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPixelSize(48);
     titleFont.setBold(true);
@@ -140,6 +143,10 @@ void TfrmAdventMain::FormCreate() {
     }
     new DoorGridKeys(doorButtons, columns, this);
 
+    // While the background still decodes: the title's lettering is the costliest part of the
+    // first paint on a dense screen, the doors' captions the costliest on a plain one.
+    lbTitle->prepare(devicePixelRatioF());
+    prepareDoorCaptions();
     // Taken last: a picture preloaded on a worker thread decodes while the window is built.
     composePicture();
     lbTitle->raise();
@@ -178,6 +185,24 @@ void TfrmAdventMain::createDoorButton(int gridPosition) {
     door.Button->setAccessibleDescription(QStringLiteral("Tag %1").arg(door.Index + 1));
     connect(door.Button, &QPushButton::clicked, this,
             [this, button = door.Button] { RaetselButtonHandler(button); });
+}
+
+void TfrmAdventMain::prepareDoorCaptions() {
+    // Drawn off screen as their buttons draw them, the first paint finds their font loaded and
+    // their glyphs rasterised at the places they take in a caption.
+    const double ratio = devicePixelRatioF();
+    QImage scratch(QSize(buttonWidth, 25) * ratio, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    scratch.fill(palette().color(QPalette::Button));
+    QPainter painter(&scratch);
+    for (const TRaetsel &door : Raetsel) {
+        QStyleOptionButton option;
+        option.initFrom(door.Button);
+        option.text = door.Button->text();
+        painter.setFont(door.Button->font());
+        door.Button->style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter,
+                                          door.Button);
+    }
 }
 
 void TfrmAdventMain::drawDayNumber(int gridPosition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TitleLabel.h"
 #include "common/UTaskForm.h"
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
@@ -43,7 +44,7 @@ public:
     QAction *ShowComLog;
     QAction *ResetIni;
     QAction *ProxySettings;
-    QLabel *lbTitle;
+    TitleLabel *lbTitle;
 
     std::array<TRaetsel, 24> Raetsel;
 
@@ -60,6 +61,7 @@ private:
     void createHiddenActions();
     void shuffleDoors();
     void createDoorButton(int gridPosition);
+    void prepareDoorCaptions();
     void composePicture(); // background, day numbers and the marks of solved doors
     void drawDayNumber(int gridPosition);
     void drawMark(int gridPosition);

@@ -16,7 +16,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTranslator>
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -102,10 +104,33 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override {
+        // Fusion keeps each bevel it draws, keyed also by the palette's identity. Every button
+        // holds its own copy of the same colours, so without one shared palette no two buttons
+        // of a size would share their bevel.
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+            button && element == PE_PanelButtonCommand) {
+            QStyleOptionButton shared(*button);
+            shared.palette = sharedPalette(button->palette);
+            QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+            return;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element == PE_PanelLineEdit && option->state.testFlag(State_HasFocus))
             drawFocusFrame(*painter, option->rect);
     }
+
+private:
+    const QPalette &sharedPalette(const QPalette &palette) const {
+        constexpr size_t MostKept = 16;
+        const auto found = std::find(palettes_.begin(), palettes_.end(), palette);
+        if (found != palettes_.end())
+            return *found;
+        if (palettes_.size() >= MostKept)
+            palettes_.clear();
+        return palettes_.emplace_back(palette);
+    }
+
+    mutable std::vector<QPalette> palettes_; // the distinct palettes buttons were drawn with
 };
 
 QFont defaultFont() {

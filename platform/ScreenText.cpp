@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -16,16 +18,40 @@ struct RenderedText {
     QPoint offset;
 };
 
-// The smallest rectangle holding every pixel that is not wholly transparent.
+// The smallest rectangle holding every pixel that is not wholly transparent. Premultiplied,
+// such a pixel is zero: blank rows are found by comparing whole rows, and the inked rows are
+// searched from both ends only as far as the ink found so far.
 QRect inkedArea(const QImage &image) {
-    QRect inked;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) != 0)
-                inked |= QRect(x, y, 1, 1);
+    const int width = image.width();
+    const std::vector<QRgb> blank(width, 0);
+    const auto row = [&image](int y) {
+        return reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    };
+    const auto isBlank = [&](int y) {
+        return std::memcmp(row(y), blank.data(), blank.size() * sizeof(QRgb)) == 0;
+    };
+    int top = 0;
+    while (top < image.height() && isBlank(top))
+        ++top;
+    if (top == image.height())
+        return {};
+    int bottom = image.height() - 1;
+    while (isBlank(bottom))
+        --bottom;
+    int left = width;
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb *pixels = row(y);
+        int first = 0;
+        while (first < left && pixels[first] == 0)
+            ++first;
+        left = first;
+        int last = width - 1;
+        while (last > right && pixels[last] == 0)
+            --last;
+        right = last;
     }
-    return inked;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 RenderedText render(const QFont &font, int ascent, const QString &text, QColor colour,

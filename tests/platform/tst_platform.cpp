@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPixmapCache>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -215,6 +217,42 @@ private slots:
         QVERIFY(!up.held);
         QVERIFY(up.pressedSinceLastAsked);
         QVERIFY(!platform::asyncKeyState(Qt::Key_Up).pressedSinceLastAsked);
+    }
+
+    // Buttons of one size share their drawn face only where their colours are the same, in
+    // whichever order they are painted.
+    void buttonsOfOneSizeKeepTheirOwnColours_data() {
+        QTest::addColumn<bool>("redFirst");
+        QTest::newRow("plain button first") << false;
+        QTest::newRow("red button first") << true;
+    }
+    void buttonsOfOneSizeKeepTheirOwnColours() {
+        QFETCH(bool, redFirst);
+        QPixmapCache::clear();
+        QWidget window;
+        const auto button = [&window](int y) {
+            auto *made = new QPushButton(&window);
+            made->setGeometry(10, y, 98, 25);
+            made->setFocusPolicy(Qt::NoFocus); // the focus frame would set one apart
+            return made;
+        };
+        QPushButton *plain = button(10);
+        QPushButton *red = button(50);
+        QPushButton *alsoPlain = button(90);
+        QPalette redFace = red->palette();
+        redFace.setColor(QPalette::Button, QColor(200, 0, 0));
+        red->setPalette(redFace);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage first = (redFirst ? red : plain)->grab().toImage();
+        const QImage second = (redFirst ? plain : red)->grab().toImage();
+        const QImage redShown = redFirst ? first : second;
+        const QImage plainFace = redFirst ? second : first;
+        QCOMPARE(alsoPlain->grab().toImage(), plainFace);
+        const QColor middle = redShown.pixelColor(redShown.rect().center());
+        QVERIFY2(middle.red() > middle.green() + 100, qPrintable(middle.name()));
+        const QColor plainMiddle = plainFace.pixelColor(plainFace.rect().center());
+        QVERIFY2(plainMiddle.red() == plainMiddle.green(), qPrintable(plainMiddle.name()));
     }
 };
 
