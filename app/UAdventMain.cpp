@@ -153,7 +153,7 @@ void TfrmAdventMain::FormCreate() {
 }
 
 void TfrmAdventMain::composePicture() {
-    Picture = platform::Canvas(platform::loadPicture(QStringLiteral("advent_background")));
+    Picture = platform::Canvas::fromResource(QStringLiteral("advent_background"));
     Picture.setFontName(QStringLiteral("Arial"));
     Picture.setFontBold(true);
     Picture.setFontSize(36);

@@ -1,5 +1,7 @@
 #include "platform/Canvas.h"
 
+#include "platform/Resources.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -91,6 +93,15 @@ Canvas::Canvas(int width, int height)
 Canvas::Canvas(const QImage &picture)
     : size_(picture.size()), drawing_(std::make_shared<Drawing>()) {
     drawing_->steps.push_back([picture](Raster &raster) { raster.startFrom(picture); });
+}
+
+Canvas Canvas::fromResource(const QString &name) {
+    auto decoded = std::make_shared<QImage>(loadPicture(name));
+    Canvas canvas(decoded->width(), decoded->height());
+    canvas.drawing_->steps.front() = [name, decoded](Raster &raster) {
+        raster.startFrom(decoded->isNull() ? loadPicture(name) : std::exchange(*decoded, {}));
+    };
+    return canvas;
 }
 
 Canvas::Canvas(const Canvas &other)

@@ -43,6 +43,10 @@ public:
     // A canvas that starts as the picture; a denser picture of it starts from the picture's 2x
     // variant where it has one.
     explicit Canvas(const QImage &picture);
+    // A canvas that starts as the embedded picture of that name. The picture decoded here is
+    // handed to the first picture drawn; one drawn later decodes it anew, so that no second copy
+    // of a large picture is kept beside the drawn one.
+    static Canvas fromResource(const QString &name);
     Canvas(const Canvas &other);
     Canvas &operator=(const Canvas &other);
     Canvas(Canvas &&) noexcept = default;
