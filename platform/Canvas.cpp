@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/Memory.h"
 #include "platform/Resources.h"
 
 #include <QPainter>
@@ -65,7 +66,7 @@ struct Canvas::Drawing {
         if (found == pictures.end()) {
             if (pictures.size() >= MostPictures)
                 pictures.pop_back();
-            QImage image(Raster::deviceSize(size, scale), QImage::Format_RGB32);
+            QImage image = largeImage(Raster::deviceSize(size, scale), QImage::Format_RGB32);
             image.setDevicePixelRatio(scale);
             found = pictures.insert(pictures.begin(), Picture{scale, std::move(image), 0});
         }

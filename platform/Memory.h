@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <cstddef>
 #include <future>
 
@@ -15,5 +16,10 @@ void keepFreedMemoryForReuse();
 // allocations; the result is ready once they are in place (invalid when nothing could be
 // reserved). Needs keepFreedMemoryForReuse(), or the memory goes back on release.
 std::shared_future<void> reserveMemory(std::size_t bytes);
+
+// A picture whose memory, from 8 MB up (a picture for a dense screen), comes in huge pages where
+// the system grants them: one fault for every 2 MB instead of one for every 4 kB. Its pixels are
+// not set.
+QImage largeImage(QSize size, QImage::Format format);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Pictures.h"
 
+#include "platform/Memory.h"
 #include "platform/Resources.h"
 
 #include <QRect>
@@ -36,7 +37,7 @@ void checkPictureSize(const char *format, qint64 width, qint64 height) {
 
 // QImage answers a failed allocation with a null image, which must never be written to.
 QImage allocatePicture(const char *format, int width, int height, QImage::Format pixels) {
-    QImage image(width, height, pixels);
+    QImage image = largeImage(QSize(width, height), pixels);
     if (image.isNull())
         throw PictureError(QStringLiteral("%1-Bild: zu wenig Speicher für %2 × %3 Bildpunkte")
                                .arg(QLatin1String(format))
