@@ -130,15 +130,25 @@ void Canvas::add(Step step) {
     // A drawing another canvas or a paint box still holds stays as it is.
     if (drawing_.use_count() > 1)
         drawing_ = std::make_shared<Drawing>(*drawing_);
-    if (drawing_->steps.size() >= MostSteps) {
-        const QImage model = image();
-        const QSize size = size_;
-        drawing_->restart([model, size](Raster &raster) {
-            raster.blitPicture(QRect(QPoint(0, 0), size), model, CopyMode::Copy);
-        });
-    }
+    if (drawing_->steps.size() >= MostSteps)
+        drawing_->restart(drawnSoFar());
     drawing_->sprites.clear();
     drawing_->steps.push_back(std::move(step));
+}
+
+// A step that draws the pictures drawn so far, each at its scale; at another scale, which only a
+// window moved on meanwhile asks for, the model enlarged.
+Canvas::Step Canvas::drawnSoFar() const {
+    std::vector<QImage> drawn{image()};
+    for (const Drawing::Picture &picture : drawing_->pictures)
+        drawn.push_back(drawing_->pictureAt(picture.scale, size_));
+    return [drawn, size = size_](Raster &raster) {
+        const auto atScale = std::find_if(drawn.begin(), drawn.end(), [&raster](const QImage &p) {
+            return p.devicePixelRatio() == raster.scale();
+        });
+        raster.blitPicture(QRect(QPoint(0, 0), size), atScale != drawn.end() ? *atScale : drawn[0],
+                           CopyMode::Copy);
+    };
 }
 
 void Canvas::startOver(Step step) {

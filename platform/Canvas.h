@@ -139,6 +139,7 @@ private:
     void add(Step step);
     // A step that covers the whole canvas: the steps before it are dropped.
     void startOver(Step step);
+    Step drawnSoFar() const;
     bool coversAll(const QRect &logical) const;
 
     QSize size_;

@@ -261,6 +261,21 @@ private slots:
         QCOMPARE(drawings, 2);
     }
 
+    // A canvas drawn on for long without ever being covered whole keeps its pictures, each as
+    // sharp as it was.
+    void longDrawingsKeepTheirPictures() {
+        Canvas canvas = drawn(scenes()[3].second); // the diagonal lines
+        const QImage model = canvas.image();
+        const QImage sharp = canvas.picture(2);
+        for (int i = 0; i <= 20000; ++i)
+            canvas.setPixel(0, 0, i % 2 ? red : blue);
+        QCOMPARE(canvas.pixel(0, 0), blue);
+        const QRect rest(2, 2, 2 * SceneWidth - 2, 2 * SceneHeight - 2);
+        QCOMPARE(devicePart(canvas.picture(2), rest), devicePart(sharp, rest));
+        QCOMPARE(canvas.image().copy(1, 1, SceneWidth - 1, SceneHeight - 1),
+                 model.copy(1, 1, SceneWidth - 1, SceneHeight - 1));
+    }
+
     // The picture's 2x variant (a black and white checker) is what the screen shows; the
     // model and every pixel read keep the 1x picture (red with two blue pixels).
     void picturesShowTheirSharperVariant() {
