@@ -16,11 +16,13 @@ int main(int argc, char **argv) {
     bench::measure("cipher disk paint, rings at rest", bench::FramesAtPointerRate, [&] {
         disk.paint(bitmap);
         box.drawImage(0, 0, bitmap);
+        box.shownOnScreen();
     });
     bench::measure("cipher disk paint, outer ring dragged", bench::FramesAtPointerRate, [&] {
         disk.OuterAngle += 0.013f; // a new angle each frame, as under the pointer
         disk.paint(bitmap);
         box.drawImage(0, 0, bitmap);
+        box.shownOnScreen();
     });
     return 0;
 }

@@ -51,9 +51,19 @@ bench::Plan roundsOf(int operations) {
 int main(int argc, char **argv) {
     bench::Application app(argc, argv);
     platform::Canvas canvas(canvasWidth, canvasHeight);
-    bench::measure("fill 1096 x 685", roundsOf(1), [&] { fillWhite(canvas); });
-    bench::measure("rectangle 51 x 51, pen + brush", roundsOf(200), [&] { drawCells(canvas); });
-    bench::measure("textOut 14 pt Verdana", roundsOf(24), [&] { writeDoorNumbers(canvas); });
+    // Each action is drawn into the canvas's picture, as a paint has it done.
+    bench::measure("fill 1096 x 685", roundsOf(1), [&] {
+        fillWhite(canvas);
+        canvas.image();
+    });
+    bench::measure("rectangle 51 x 51, pen + brush", roundsOf(200), [&] {
+        drawCells(canvas);
+        canvas.image();
+    });
+    bench::measure("textOut 14 pt Verdana", roundsOf(24), [&] {
+        writeDoorNumbers(canvas);
+        canvas.image();
+    });
     bench::measure("copy 1096 x 685", roundsOf(1), [&] { copyForTheScreen(canvas); });
     bench::measure("whole frame", roundsOf(1), [&] {
         fillWhite(canvas);

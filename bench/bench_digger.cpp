@@ -25,6 +25,7 @@ void logicTickAndPaint() {
             game.stufeein(level);
         game.tick();
         view.paint(canvas, game);
+        canvas.image();
         game.openExitWhenComplete();
     });
 }
@@ -39,6 +40,7 @@ void windowTick() {
         if (tick++ % TicksPerGame == 0)
             form.Game.stufeein(form.Level);
         form.Timer1Timer();
+        form.PB1->shownOnScreen();
     });
 }
 

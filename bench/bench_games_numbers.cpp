@@ -35,6 +35,7 @@ int main(int argc, char **argv) {
     bench::measure("1024 board paint", bench::Frames, [&] {
         numbers.paint(numbersCanvas);
         box.drawImage(0, 0, numbersCanvas);
+        box.shownOnScreen();
     });
 
     ZahlenGame sums;
@@ -44,11 +45,13 @@ int main(int argc, char **argv) {
     bench::measure("symbol sums task paint", bench::Frames, [&] {
         sums.paintTasks(tasksCanvas, bitmaps);
         box.drawImage(0, 0, tasksCanvas);
+        box.shownOnScreen();
     });
     platform::Canvas candidatesCanvas(TfrmZahlenraten::CandidatesWidth, TfrmZahlenraten::BoxHeight);
     bench::measure("symbol sums candidate paint", bench::Frames, [&] {
         sums.paintCandidates(candidatesCanvas, bitmaps);
         box.drawImage(0, 0, candidatesCanvas);
+        box.shownOnScreen();
     });
     return 0;
 }

@@ -45,13 +45,18 @@ int main(int argc, char **argv) {
     Tfrmfillo fillomino;
     fillomino.show();
     fillHalf(fillomino);
-    bench::measure("Fillomino paint (509 x 500)", bench::Frames, [&] { fillomino.u5pb1Paint(); });
+    bench::measure("Fillomino paint (509 x 500)", bench::Frames, [&] {
+        fillomino.u5pb1Paint();
+        fillomino.u5pb1->shownOnScreen();
+    });
 
     TfrmAkari akari;
     akari.show();
     placeLampsButOne(akari.Board);
-    bench::measure("Licht paint with 16 lamps (587 x 564)", bench::Frames,
-                   [&] { akari.Paintbox1Paint(); });
+    bench::measure("Licht paint with 16 lamps (587 x 564)", bench::Frames, [&] {
+        akari.Paintbox1Paint();
+        akari.Paintbox1->shownOnScreen();
+    });
 
     grids::AkariBoard board;
     board.setUp(platform::loadResourceLines(QStringLiteral("akari")), {});

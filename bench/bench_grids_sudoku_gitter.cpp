@@ -24,6 +24,7 @@ int main(int argc, char **argv) {
     bench::measure("Sudoku 2D: compose 676 x 546", Runs, [&] {
         platform::Canvas canvas(sudoku.u2pb1->width(), sudoku.u2pb1->height());
         sudoku.Board.paint(canvas, false);
+        canvas.image();
     });
     bench::measure("Sudoku 2D: compose + copy", Runs, [&] {
         sudoku.u2pb1Paint();
@@ -40,6 +41,7 @@ int main(int argc, char **argv) {
     bench::measure("Gitter: compose 898 x 476", Runs, [&] {
         platform::Canvas canvas(gitter.Paintbox1->width(), gitter.Paintbox1->height());
         gitter.Board.paint(canvas);
+        canvas.image();
     });
     bench::measure("Gitter: compose + copy", Runs, [&] {
         gitter.Paintbox1Paint();

@@ -20,6 +20,7 @@ int main(int argc, char **argv) {
     bench::measure("tile solitaire paint (144 tiles)", [&] {
         game.paint(canvas, geometry, tiles);
         box.drawImage(0, 0, canvas);
+        box.shownOnScreen();
     });
     int pairs = 0;
     bench::measure("tile solitaire pair counter", [&] { pairs += game.pairCount(); });

@@ -30,6 +30,7 @@ int main(int argc, char **argv) {
     bench::measure("memory paint, 40 cards", bench::Frames, [&] {
         memory.paint(memoryCanvas, geometry, pictures);
         box.drawImage(0, 0, memoryCanvas);
+        box.shownOnScreen();
     });
 
     DreipyrGame pyramids(TfrmDreipyramiden::PaintWidth, TfrmDreipyramiden::PaintHeight);
@@ -40,6 +41,7 @@ int main(int argc, char **argv) {
     bench::measure("pyramids paint, 28 + 23 cards and the score line", bench::Frames, [&] {
         pyramids.paint(pyramidCanvas, cards);
         box.drawImage(0, 0, pyramidCanvas);
+        box.shownOnScreen();
     });
     return 0;
 }

@@ -26,6 +26,7 @@ int main(int argc, char **argv) {
     bench::measure("warehouse paint", bench::Frames, [&] {
         warehouse.paint(warehouseCanvas, tiles);
         box.drawImage(0, 0, warehouseCanvas);
+        box.shownOnScreen();
     });
 
     VexedGame store;
@@ -35,6 +36,7 @@ int main(int argc, char **argv) {
     bench::measure("gift-store paint", bench::Frames, [&] {
         store.paint(storeCanvas, wall);
         box.drawImage(0, 0, storeCanvas);
+        box.shownOnScreen();
     });
 
     VierGame maze;
@@ -45,6 +47,7 @@ int main(int argc, char **argv) {
             maze.tilt(maze.BallY == 1 ? TiltDirection::Down : TiltDirection::Up);
         maze.paintRollFrame(mazeCanvas);
         box.drawImage(0, 0, mazeCanvas);
+        box.shownOnScreen();
         maze.advanceRoll();
     });
     return 0;

@@ -25,6 +25,7 @@ int main(int argc, char **argv) {
     bench::measure("pentomino paint", bench::Frames, [&] {
         game.paint(canvas);
         box.drawImage(0, 0, canvas);
+        box.shownOnScreen();
     });
 
     // The long piece is held by its middle and swept across the board and the house.
@@ -37,6 +38,7 @@ int main(int argc, char **argv) {
         game.dragTo(40 + step, 400 - step / 4);
         game.paint(canvas);
         box.drawImage(0, 0, canvas);
+        box.shownOnScreen();
         full = full || game.houseFull(canvas);
     };
     bench::measure("pentomino paint during a drag with the full test", bench::FramesAtPointerRate,

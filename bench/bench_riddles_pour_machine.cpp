@@ -23,6 +23,7 @@ int main(int argc, char **argv) {
         jugs.Kanne = {13 - pour % 6, pour % 6, 0};
         ++pour;
         jugs.PaintBox1Paint();
+        jugs.PaintBox1->shownOnScreen();
     });
 
     TfrmSchokolade machine;

@@ -19,6 +19,7 @@ int main(int argc, char **argv) {
     bench::measure("sliding-picture paint", bench::Frames, [&] {
         game.paint(canvas, picture);
         box.drawImage(0, 0, canvas);
+        box.shownOnScreen();
     });
 
     game.press(200, 200);
@@ -28,6 +29,7 @@ int main(int argc, char **argv) {
         game.move(200 + step, 200 + step / 2);
         game.paint(canvas, picture);
         box.drawImage(0, 0, canvas);
+        box.shownOnScreen();
     });
     return 0;
 }

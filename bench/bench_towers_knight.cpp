@@ -18,6 +18,7 @@ int main(int argc, char **argv) {
     bench::measure("towers paint", bench::Frames, [&] {
         towers.paint(towerCanvas, towerGeometry);
         box.drawImage(0, 0, towerCanvas);
+        box.shownOnScreen();
     });
 
     // The empty tour: 40 red discs, each with its count.
@@ -28,6 +29,7 @@ int main(int argc, char **argv) {
     bench::measure("knight's tour paint, every square a candidate", bench::Frames, [&] {
         knight.paint(knightCanvas, knightGeometry);
         box.drawImage(0, 0, knightCanvas);
+        box.shownOnScreen();
     });
     return 0;
 }
