@@ -133,14 +133,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    const OwnConfigurationFolder settingsFolder;
-    const ScreensOfRatios screens({2.0});
-    if (!screens.ready())
-        return 1;
-    platform::Application app(argc, argv);
-    DamagedVariantsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADVENT_TEST_MAIN_ON_SCREENS(DamagedVariantsTest, {2.0})
 
 #include "tst_damaged_variants.moc"

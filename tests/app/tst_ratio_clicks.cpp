@@ -329,14 +329,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    const OwnConfigurationFolder settingsFolder;
-    const ScreensOfRatios screens(ScreenRatios);
-    if (!screens.ready())
-        return 1;
-    platform::Application app(argc, argv);
-    RatioClicksTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADVENT_TEST_MAIN_ON_SCREENS(RatioClicksTest, ScreenRatios)
 
 #include "tst_ratio_clicks.moc"

@@ -321,14 +321,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    const OwnConfigurationFolder settingsFolder;
-    const ScreensOfRatios screens(ScreenRatios);
-    if (!screens.ready())
-        return 1;
-    platform::Application app(argc, argv);
-    ScaledWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADVENT_TEST_MAIN_ON_SCREENS(ScaledWindowsTest, ScreenRatios)
 
 #include "tst_scaled_windows.moc"

@@ -125,14 +125,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    const OwnConfigurationFolder settingsFolder;
-    const ScreensOfRatios screens(ScreenRatios);
-    if (!screens.ready())
-        return 1;
-    platform::Application app(argc, argv);
-    TitleLabelTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADVENT_TEST_MAIN_ON_SCREENS(TitleLabelTest, ScreenRatios)
 
 #include "tst_title_label.moc"
