@@ -14,8 +14,8 @@
 
 class QPainter;
 
-// A drawing surface over a QImage with the semantics of the classic device interface that the
-// puzzles were written for:
+// A drawing surface with the semantics of the classic device interface that the puzzles were
+// written for:
 // - Rectangle, Ellipse, RoundRect and FillRect exclude their right and bottom edges: (0,0)-(10,10)
 //   covers pixels 0..9. Rectangle and Ellipse outline with the pen and fill with the brush.
 // - LineTo draws from the current position and leaves its end point unpainted.
