@@ -3,7 +3,6 @@
 #include "platform/Memory.h"
 #include "platform/Resources.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <list>

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <cmath>
-#include <utility>
 
 namespace platform {
 namespace {
